@@ -1,0 +1,135 @@
+#include "engine/core/Director.h"
+
+#include <cassert>
+#include <cmath>
+
+#include "engine/action/ActionManager.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transition.h"
+#include "engine/input/EventDispatcher.h"
+
+namespace engine {
+
+Director* Director::current_ = nullptr;
+
+namespace {
+// Actions run before every other per-frame update.
+constexpr int kActionPriority = -1000000;
+}  // namespace
+
+Director::Director()
+    : actionManager_(std::make_unique<ActionManager>()),
+      eventDispatcher_(std::make_unique<EventDispatcher>()) {
+  assert(!current_ && "only one Director at a time");
+  current_ = this;
+  scheduler_.scheduleUpdate([this](float) { actionManager_->update(interval_); },
+                            actionManager_.get(), kActionPriority, false);
+}
+
+Director::~Director() {
+  // Let go of the scenes while the director can still serve their nodes' destructors.
+  if (running_) {
+    if (running_->isRunning()) running_->onExit();
+    running_->cleanup();
+  }
+  running_.reset();
+  next_.reset();
+  AutoreleasePool::shared().drain();
+  actionManager_->removeAllActions();
+  AutoreleasePool::shared().drain();
+  current_ = nullptr;
+}
+
+Director& Director::instance() {
+  assert(current_ && "no Director: create one before using nodes");
+  return *current_;
+}
+
+Director* Director::tryInstance() { return current_; }
+
+void Director::runWithScene(Scene* scene) {
+  assert(!running_ && "runWithScene: a scene is already running; use replaceScene");
+  replaceScene(scene);
+}
+
+void Director::replaceScene(Scene* scene) {
+  if (!scene) return;
+  next_ = scene;
+  if (!inFrame_) setNextScene();
+}
+
+void Director::replaceSceneWithFade(Scene* scene, float duration, Color3B color) {
+  if (!scene) return;
+  replaceScene(TransitionFade::create(duration, scene, color));
+}
+
+Scene* Director::getCurrentGameScene() const {
+  if (auto* t = dynamic_cast<TransitionScene*>(running_.get())) return t->getInScene();
+  return running_.get();
+}
+
+bool Director::isInTransition() const {
+  return dynamic_cast<TransitionScene*>(running_.get()) != nullptr ||
+         dynamic_cast<TransitionScene*>(next_.get()) != nullptr;
+}
+
+void Director::setNextScene() {
+  RefPtr<Scene> next = std::move(next_);
+  next_.reset();
+  const bool runningIsTransition = dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
+  const bool nextIsTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
+  // A transition exits the old scene itself, when it ends.
+  if (running_ && !nextIsTransition) {
+    running_->onExitTransitionDidStart();
+    running_->onExit();
+    running_->cleanup();
+  }
+  running_ = next;
+  if (running_ && !runningIsTransition) {
+    running_->onEnter();
+    running_->onEnterTransitionDidFinish();
+  }
+}
+
+void Director::mainLoop() {
+  inFrame_ = true;
+  taskQueue_.runPending();
+  if (!paused_) scheduler_.update(interval_);
+  ++frames_;
+  totalTime_ = static_cast<double>(frames_) * interval_;
+  // Scene changes asked for during the update take effect before drawing. Entering a scene
+  // can ask for another one (a scene that leaves at once): bounded, to never spin.
+  for (int i = 0; next_ && i < 8; ++i) setNextScene();
+  if (drawing_ && sink_) drawNow();
+  inFrame_ = false;
+  for (size_t i = 0; i < frameEndHooks_.size(); ++i) frameEndHooks_[i].second();
+  AutoreleasePool::shared().drain();
+}
+
+void Director::advance(double seconds) {
+  const auto frames = static_cast<long long>(std::llround(seconds / interval_));
+  // A stopped loop (the app in the background) runs no frames.
+  for (long long i = 0; i < frames && !ended_ && animating_; ++i) mainLoop();
+}
+
+void Director::visitRunningScene(DrawList& list) {
+  list.clear();
+  if (running_) running_->visit(list, VisitState{});
+}
+
+void Director::drawNow() {
+  if (!sink_) return;
+  visitRunningScene(drawList_);
+  sink_->drawFrame(drawList_);
+}
+
+int Director::addFrameEndHook(Hook hook) {
+  frameEndHooks_.emplace_back(nextHookId_, std::move(hook));
+  return nextHookId_++;
+}
+
+void Director::removeFrameEndHook(int id) {
+  std::erase_if(frameEndHooks_, [id](const auto& h) { return h.first == id; });
+}
+
+}  // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+// Plain 2D value types: points, sizes, rectangles, affine transforms and colours.
+// All positions are in points of the design space (origin bottom left) unless a name says
+// otherwise.
+
+#include <cstdint>
+
+namespace engine {
+
+struct Vec2 {
+  float x = 0;
+  float y = 0;
+
+  constexpr Vec2() = default;
+  constexpr Vec2(float px, float py) : x(px), y(py) {}
+
+  constexpr Vec2 operator+(Vec2 o) const { return {x + o.x, y + o.y}; }
+  constexpr Vec2 operator-(Vec2 o) const { return {x - o.x, y - o.y}; }
+  constexpr Vec2 operator-() const { return {-x, -y}; }
+  constexpr Vec2 operator*(float s) const { return {x * s, y * s}; }
+  constexpr Vec2 operator/(float s) const { return {x / s, y / s}; }
+  constexpr Vec2& operator+=(Vec2 o) { x += o.x; y += o.y; return *this; }
+  constexpr Vec2& operator-=(Vec2 o) { x -= o.x; y -= o.y; return *this; }
+  constexpr bool operator==(const Vec2&) const = default;
+
+  float length() const;
+  float distance(Vec2 o) const { return (*this - o).length(); }
+};
+
+struct Size {
+  float width = 0;
+  float height = 0;
+
+  constexpr Size() = default;
+  constexpr Size(float w, float h) : width(w), height(h) {}
+  constexpr bool operator==(const Size&) const = default;
+};
+
+struct Rect {
+  Vec2 origin;
+  Size size;
+
+  constexpr Rect() = default;
+  constexpr Rect(float x, float y, float w, float h) : origin(x, y), size(w, h) {}
+  constexpr Rect(Vec2 o, Size s) : origin(o), size(s) {}
+
+  constexpr float minX() const { return origin.x; }
+  constexpr float maxX() const { return origin.x + size.width; }
+  constexpr float minY() const { return origin.y; }
+  constexpr float maxY() const { return origin.y + size.height; }
+  constexpr float midX() const { return origin.x + size.width / 2; }
+  constexpr float midY() const { return origin.y + size.height / 2; }
+  constexpr Vec2 center() const { return {midX(), midY()}; }
+
+  // Edges count as inside, as a finger on the border touches the thing.
+  constexpr bool containsPoint(Vec2 p) const {
+    return p.x >= minX() && p.x <= maxX() && p.y >= minY() && p.y <= maxY();
+  }
+  constexpr bool intersectsRect(const Rect& r) const {
+    return !(maxX() < r.minX() || r.maxX() < minX() || maxY() < r.minY() || r.maxY() < minY());
+  }
+  constexpr bool operator==(const Rect&) const = default;
+};
+
+// p' = (a*x + c*y + tx, b*x + d*y + ty)
+struct Affine {
+  float a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;
+
+  static constexpr Affine identity() { return {}; }
+  constexpr Vec2 apply(Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+  // this ∘ o: apply o first, then this.
+  constexpr Affine operator*(const Affine& o) const {
+    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  }
+  Affine inverse() const;
+  // Axis-aligned bounds of the transformed rectangle.
+  Rect apply(const Rect& r) const;
+};
+
+struct Color3B {
+  uint8_t r = 255, g = 255, b = 255;
+  constexpr bool operator==(const Color3B&) const = default;
+  static constexpr Color3B white() { return {255, 255, 255}; }
+  static constexpr Color3B black() { return {0, 0, 0}; }
+};
+
+struct Color4B {
+  uint8_t r = 255, g = 255, b = 255, a = 255;
+  constexpr bool operator==(const Color4B&) const = default;
+};
+
+struct Color4F {
+  float r = 1, g = 1, b = 1, a = 1;
+  constexpr bool operator==(const Color4F&) const = default;
+};
+
+}  // namespace engine

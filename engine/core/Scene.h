@@ -1,0 +1,33 @@
+#pragma once
+// The root of a scene graph: a node the size of the design area, positioned by its corner.
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+class Scene : public Node {
+ public:
+  static Scene* create() { return createAutoreleased<Scene>(); }
+  bool init() override;
+};
+
+// A node the size of the design area, positioned by its bottom-left corner; scenes' content
+// is built in layers.
+class Layer : public Node {
+ public:
+  static Layer* create() { return createAutoreleased<Layer>(); }
+  bool init() override;
+};
+
+// A layer filled with one colour (opacity from the node, cascading as usual).
+class LayerColor : public Layer {
+ public:
+  static LayerColor* create(Color4B color);
+  static LayerColor* create(Color4B color, Size size);
+  bool init() override { return Layer::init(); }
+  bool init(Color4B color);
+  bool init(Color4B color, Size size);
+  void draw(DrawList& list, const VisitState& state) override;
+};
+
+}  // namespace engine
