@@ -16,7 +16,9 @@ void ActionInterval::startWithTarget(Node* target) {
   elapsed_ = 0;
 }
 
-bool ActionInterval::isDone() const { return elapsed_ + kTimeEpsilon >= duration_; }
+bool ActionInterval::isDone() const {
+  return elapsed_ + kTimeEpsilon >= duration_;
+}
 
 void ActionInterval::step(double dt) {
   elapsed_ += dt;

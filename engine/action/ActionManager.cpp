@@ -6,7 +6,9 @@
 
 namespace engine {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+  removeAllActions();
+}
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
   auto it = byTarget_.find(target);

@@ -39,7 +39,7 @@ class ActionManager {
 
  private:
   struct Slot {
-    RefPtr<Action> action;  // null: removed, compacted after the update
+    RefPtr<Action> action;         // null: removed, compacted after the update
     uint64_t startedInUpdate = 0;  // the update during which it was started, 0 if outside
     explicit operator bool() const { return bool(action); }
   };

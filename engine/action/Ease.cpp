@@ -21,8 +21,12 @@ double bounceOut(double t) {
   return 7.5625 * t * t + 0.984375;
 }
 
-double exponentialIn(double t) { return t <= 0 ? 0 : std::pow(2.0, 10 * (t - 1)); }
-double exponentialOut(double t) { return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t); }
+double exponentialIn(double t) {
+  return t <= 0 ? 0 : std::pow(2.0, 10 * (t - 1));
+}
+double exponentialOut(double t) {
+  return t >= 1 ? 1 : 1 - std::pow(2.0, -10 * t);
+}
 
 }  // namespace
 
@@ -92,6 +96,8 @@ void EaseAction::stop() {
   ActionInterval::stop();
 }
 
-void EaseAction::update(double t) { inner_->update(applyEase(curve_, t)); }
+void EaseAction::update(double t) {
+  inner_->update(applyEase(curve_, t));
+}
 
 }  // namespace engine

@@ -17,17 +17,23 @@ void CallFunc::update(double) {
   if (fn_ && target_) fn_();
 }
 
-Show* Show::create() { return createAutoreleased<Show>(); }
+Show* Show::create() {
+  return createAutoreleased<Show>();
+}
 void Show::update(double) {
   if (target_) target_->setVisible(true);
 }
 
-Hide* Hide::create() { return createAutoreleased<Hide>(); }
+Hide* Hide::create() {
+  return createAutoreleased<Hide>();
+}
 void Hide::update(double) {
   if (target_) target_->setVisible(false);
 }
 
-Place* Place::create(Vec2 position) { return createAutoreleased<Place>(position); }
+Place* Place::create(Vec2 position) {
+  return createAutoreleased<Place>(position);
+}
 bool Place::init(Vec2 position) {
   position_ = position;
   return true;
@@ -36,7 +42,9 @@ void Place::update(double) {
   if (target_) target_->setPosition(position_);
 }
 
-RemoveSelf* RemoveSelf::create() { return createAutoreleased<RemoveSelf>(); }
+RemoveSelf* RemoveSelf::create() {
+  return createAutoreleased<RemoveSelf>();
+}
 void RemoveSelf::update(double) {
   if (target_) target_->removeFromParent();
 }

@@ -7,16 +7,22 @@
 namespace engine {
 
 namespace {
-float lerp(float a, float b, double t) { return static_cast<float>(a + (b - a) * t); }
+float lerp(float a, float b, double t) {
+  return static_cast<float>(a + (b - a) * t);
+}
 uint8_t lerpByte(uint8_t a, uint8_t b, double t) {
   const double v = std::round(a + (static_cast<double>(b) - a) * t);
   return static_cast<uint8_t>(v < 0 ? 0 : v > 255 ? 255 : v);
 }
 }  // namespace
 
-DelayTime* DelayTime::create(double d) { return createAutoreleased<DelayTime>(d); }
+DelayTime* DelayTime::create(double d) {
+  return createAutoreleased<DelayTime>(d);
+}
 
-MoveBy* MoveBy::create(double d, Vec2 delta) { return createAutoreleased<MoveBy>(d, delta); }
+MoveBy* MoveBy::create(double d, Vec2 delta) {
+  return createAutoreleased<MoveBy>(d, delta);
+}
 
 bool MoveBy::init(double d, Vec2 delta) {
   delta_ = delta;
@@ -35,7 +41,9 @@ void MoveBy::update(double t) {
   }
 }
 
-MoveTo* MoveTo::create(double d, Vec2 end) { return createAutoreleased<MoveTo>(d, end); }
+MoveTo* MoveTo::create(double d, Vec2 end) {
+  return createAutoreleased<MoveTo>(d, end);
+}
 
 bool MoveTo::init(double d, Vec2 end) {
   end_ = end;
@@ -137,9 +145,13 @@ void FadeTo::update(double t) {
   if (target_) target_->setOpacity(lerpByte(from_, to_, t));
 }
 
-FadeIn* FadeIn::create(double d) { return createAutoreleased<FadeIn>(d, uint8_t{255}); }
+FadeIn* FadeIn::create(double d) {
+  return createAutoreleased<FadeIn>(d, uint8_t{255});
+}
 
-FadeOut* FadeOut::create(double d) { return createAutoreleased<FadeOut>(d, uint8_t{0}); }
+FadeOut* FadeOut::create(double d) {
+  return createAutoreleased<FadeOut>(d, uint8_t{0});
+}
 
 TintTo* TintTo::create(double d, uint8_t r, uint8_t g, uint8_t b) {
   return createAutoreleased<TintTo>(d, Color3B{r, g, b});
@@ -157,8 +169,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(double t) {
   if (target_) {
-    target_->setColor({lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t),
-                       lerpByte(from_.b, to_.b, t)});
+    target_->setColor(
+        {lerpByte(from_.r, to_.r, t), lerpByte(from_.g, to_.g, t), lerpByte(from_.b, to_.b, t)});
   }
 }
 

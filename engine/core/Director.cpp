@@ -45,7 +45,9 @@ Director& Director::instance() {
   return *current_;
 }
 
-Director* Director::tryInstance() { return current_; }
+Director* Director::tryInstance() {
+  return current_;
+}
 
 void Director::runWithScene(Scene* scene) {
   assert(!running_ && "runWithScene: a scene is already running; use replaceScene");

@@ -29,7 +29,7 @@ struct BlendFunc {
   constexpr bool operator==(const BlendFunc&) const = default;
 
   static constexpr BlendFunc premultiplied() { return {1, 0x303}; }
-  static constexpr BlendFunc additive() { return {0x302, 1}; }    // SRC_ALPHA, ONE
+  static constexpr BlendFunc additive() { return {0x302, 1}; }  // SRC_ALPHA, ONE
   static constexpr BlendFunc straightAlpha() { return {0x302, 0x303}; }
   static constexpr BlendFunc opaque() { return {1, 0}; }
 };
@@ -38,7 +38,7 @@ struct DrawCommand {
   enum class Kind : uint8_t { Triangles, Custom };
   Kind kind = Kind::Triangles;
   float globalZ = 0;
-  const Texture* texture = nullptr;  // null: solid colour
+  const Texture* texture = nullptr;     // null: solid colour
   const ShaderState* shader = nullptr;  // null: the renderer's default for the texture kind
   BlendFunc blend;
   uint32_t firstIndex = 0;

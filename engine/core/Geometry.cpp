@@ -5,13 +5,15 @@
 
 namespace engine {
 
-float Vec2::length() const { return std::sqrt(x * x + y * y); }
+float Vec2::length() const {
+  return std::sqrt(x * x + y * y);
+}
 
 Affine Affine::inverse() const {
   const float det = a * d - b * c;
   if (det == 0) return identity();
   const float inv = 1.0f / det;
-  return {d * inv,  -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+  return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
 Rect Affine::apply(const Rect& r) const {

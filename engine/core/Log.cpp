@@ -13,10 +13,14 @@ bool g_quiet = false;
 
 const char* name(Level l) {
   switch (l) {
-    case Level::Debug: return "debug";
-    case Level::Info: return "info";
-    case Level::Warning: return "warning";
-    case Level::Error: return "error";
+    case Level::Debug:
+      return "debug";
+    case Level::Info:
+      return "info";
+    case Level::Warning:
+      return "warning";
+    case Level::Error:
+      return "error";
   }
   return "?";
 }
@@ -36,7 +40,11 @@ void assetError(std::string_view path, std::string_view reason) {
                static_cast<int>(reason.size()), reason.data());
 }
 
-void setLevel(Level level) { g_level = level; }
-void setQuiet(bool quiet) { g_quiet = quiet; }
+void setLevel(Level level) {
+  g_level = level;
+}
+void setQuiet(bool quiet) {
+  g_quiet = quiet;
+}
 
 }  // namespace engine::log

@@ -10,10 +10,18 @@ namespace engine::log {
 enum class Level { Debug, Info, Warning, Error };
 
 void write(Level level, std::string_view message);
-inline void debug(std::string_view m) { write(Level::Debug, m); }
-inline void info(std::string_view m) { write(Level::Info, m); }
-inline void warning(std::string_view m) { write(Level::Warning, m); }
-inline void error(std::string_view m) { write(Level::Error, m); }
+inline void debug(std::string_view m) {
+  write(Level::Debug, m);
+}
+inline void info(std::string_view m) {
+  write(Level::Info, m);
+}
+inline void warning(std::string_view m) {
+  write(Level::Warning, m);
+}
+inline void error(std::string_view m) {
+  write(Level::Error, m);
+}
 
 // A file the game asked for is missing or unreadable: one line and one trace event.
 void assetError(std::string_view path, std::string_view reason);

@@ -117,9 +117,13 @@ void Node::setLocalZOrder(int z) {
   if (parent_) parent_->childrenDirty_ = true;
 }
 
-void Node::addChild(Node* child) { addChild(child, child ? child->localZ_ : 0); }
+void Node::addChild(Node* child) {
+  addChild(child, child ? child->localZ_ : 0);
+}
 
-void Node::addChild(Node* child, int localZOrder) { insertChild(child, localZOrder); }
+void Node::addChild(Node* child, int localZOrder) {
+  insertChild(child, localZOrder);
+}
 
 void Node::addChild(Node* child, int localZOrder, std::string name) {
   if (!child) return;
@@ -276,9 +280,13 @@ Action* Node::runAction(Action* action) {
   return action;
 }
 
-void Node::stopAllActions() { Director::instance().actionManager().removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+  Director::instance().actionManager().removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { Director::instance().actionManager().removeAction(action); }
+void Node::stopAction(Action* action) {
+  Director::instance().actionManager().removeAction(action);
+}
 
 void Node::stopActionByTag(int tag) {
   Director::instance().actionManager().removeActionByTag(tag, this);
@@ -314,8 +322,8 @@ void Node::schedule(ScheduleCallback cb, float interval, std::string key) {
 
 void Node::schedule(ScheduleCallback cb, float interval, unsigned repeat, float delay,
                     std::string key) {
-  Director::instance().scheduler().schedule(std::move(cb), this, interval, repeat, delay,
-                                            !running_, std::move(key));
+  Director::instance().scheduler().schedule(std::move(cb), this, interval, repeat, delay, !running_,
+                                            std::move(key));
 }
 
 void Node::scheduleOnce(ScheduleCallback cb, float delay, std::string key) {
@@ -340,7 +348,9 @@ void Node::scheduleUpdate() {
                                                   !running_);
 }
 
-void Node::unscheduleUpdate() { Director::instance().scheduler().unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+  Director::instance().scheduler().unscheduleUpdate(this);
+}
 
 // ---- drawing
 

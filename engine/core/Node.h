@@ -66,7 +66,10 @@ class Node : public Ref {
   void setScaleX(float s) { scaleX_ = s; }
   void setScaleY(float s) { scaleY_ = s; }
   void setScale(float s) { scaleX_ = scaleY_ = s; }
-  void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+  void setScale(float sx, float sy) {
+    scaleX_ = sx;
+    scaleY_ = sy;
+  }
   float getRotation() const { return rotation_; }
   void setRotation(float degreesClockwise) { rotation_ = degreesClockwise; }
 
@@ -144,15 +147,14 @@ class Node : public Ref {
   void stopActionByTag(int tag);
   Action* getActionByTag(int tag) const;
   size_t getNumberOfRunningActions() const;
-  void pause();   // actions and schedules of this node only
+  void pause();  // actions and schedules of this node only
   void resume();
 
   // --- schedules (keys are per node)
   using ScheduleCallback = std::function<void(float dt)>;
   // interval 0: every frame. repeat: extra runs after the first (kRepeatForever for endless).
   void schedule(ScheduleCallback cb, float interval, std::string key);
-  void schedule(ScheduleCallback cb, float interval, unsigned repeat, float delay,
-                std::string key);
+  void schedule(ScheduleCallback cb, float interval, unsigned repeat, float delay, std::string key);
   void scheduleOnce(ScheduleCallback cb, float delay, std::string key);
   void unschedule(const std::string& key);
   void unscheduleAllCallbacks();

@@ -23,7 +23,9 @@ bool Layer::init() {
   return true;
 }
 
-LayerColor* LayerColor::create(Color4B color) { return createAutoreleased<LayerColor>(color); }
+LayerColor* LayerColor::create(Color4B color) {
+  return createAutoreleased<LayerColor>(color);
+}
 
 LayerColor* LayerColor::create(Color4B color, Size size) {
   return createAutoreleased<LayerColor>(color, size);

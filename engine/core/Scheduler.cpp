@@ -73,9 +73,15 @@ void Scheduler::unscheduleUpdate(const void* target) {
   if (!updating_) compact();
 }
 
-void Scheduler::pauseTarget(const void* target) { pausedTargets_[target] = true; }
-void Scheduler::resumeTarget(const void* target) { pausedTargets_.erase(target); }
-bool Scheduler::isTargetPaused(const void* target) const { return paused(target); }
+void Scheduler::pauseTarget(const void* target) {
+  pausedTargets_[target] = true;
+}
+void Scheduler::resumeTarget(const void* target) {
+  pausedTargets_.erase(target);
+}
+bool Scheduler::isTargetPaused(const void* target) const {
+  return paused(target);
+}
 
 bool Scheduler::paused(const void* target) const {
   auto it = pausedTargets_.find(target);

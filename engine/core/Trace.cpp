@@ -22,7 +22,9 @@ Sink setSink(Sink s) {
   return old;
 }
 
-bool enabled() { return static_cast<bool>(sink()); }
+bool enabled() {
+  return static_cast<bool>(sink());
+}
 
 void emit(std::string_view kind, std::initializer_list<Field> fields) {
   if (!sink()) return;

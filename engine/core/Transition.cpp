@@ -35,7 +35,9 @@ void TransitionScene::cleanup() {
   out_.reset();
 }
 
-void TransitionScene::finish() { Director::instance().replaceScene(in_.get()); }
+void TransitionScene::finish() {
+  Director::instance().replaceScene(in_.get());
+}
 
 void TransitionScene::visit(DrawList& list, const VisitState& parent) {
   Scene* shown = showingIn_ || !out_ ? in_.get() : out_.get();
@@ -57,11 +59,9 @@ void TransitionFade::onEnter() {
   TransitionScene::onEnter();
   addChild(overlay_.get());
   const double half = getDuration() / 2.0;
-  overlay_->runAction(Sequence::create({FadeIn::create(half), CallFunc::create([this] {
-                                          showingIn_ = true;
-                                        }),
-                                        FadeOut::create(half),
-                                        CallFunc::create([this] { finish(); })}));
+  overlay_->runAction(
+      Sequence::create({FadeIn::create(half), CallFunc::create([this] { showingIn_ = true; }),
+                        FadeOut::create(half), CallFunc::create([this] { finish(); })}));
 }
 
 }  // namespace engine

@@ -39,9 +39,13 @@ FileUtils& FileUtils::instance() {
   return files;
 }
 
-void FileUtils::setAssetRoot(std::string root) { root_ = withSlash(std::move(root)); }
+void FileUtils::setAssetRoot(std::string root) {
+  root_ = withSlash(std::move(root));
+}
 
-void FileUtils::addSearchPath(std::string path) { searchPaths_.push_back(withSlash(std::move(path))); }
+void FileUtils::addSearchPath(std::string path) {
+  searchPaths_.push_back(withSlash(std::move(path)));
+}
 
 std::string FileUtils::fullPathForFilename(std::string_view name) const {
   if (name.empty()) return {};
@@ -85,6 +89,8 @@ std::string FileUtils::getWritablePath() {
   return writable_;
 }
 
-void FileUtils::setWritablePath(std::string path) { writable_ = withSlash(std::move(path)); }
+void FileUtils::setWritablePath(std::string path) {
+  writable_ = withSlash(std::move(path));
+}
 
 }  // namespace engine

@@ -27,21 +27,32 @@ bool inSubtree(const Node* node, const Node* root) {
 
 }  // namespace
 
-TouchListener* TouchListener::create() { return createAutoreleased<TouchListener>(); }
-KeyboardListener* KeyboardListener::create() { return createAutoreleased<KeyboardListener>(); }
+TouchListener* TouchListener::create() {
+  return createAutoreleased<TouchListener>();
+}
+KeyboardListener* KeyboardListener::create() {
+  return createAutoreleased<KeyboardListener>();
+}
 AccelerationListener* AccelerationListener::create(std::function<void(const Acceleration&)> fn) {
   return createAutoreleased<AccelerationListener>(std::move(fn));
 }
 
 const char* keyName(KeyCode key) {
   switch (key) {
-    case KeyCode::Back: return "back";
-    case KeyCode::Backspace: return "backspace";
-    case KeyCode::Enter: return "enter";
-    case KeyCode::Space: return "space";
-    case KeyCode::F11: return "f11";
-    case KeyCode::F12: return "f12";
-    case KeyCode::Unknown: break;
+    case KeyCode::Back:
+      return "back";
+    case KeyCode::Backspace:
+      return "backspace";
+    case KeyCode::Enter:
+      return "enter";
+    case KeyCode::Space:
+      return "space";
+    case KeyCode::F11:
+      return "f11";
+    case KeyCode::F12:
+      return "f12";
+    case KeyCode::Unknown:
+      break;
   }
   return "unknown";
 }

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-MenuItem* MenuItem::create(Callback cb) { return createAutoreleased<MenuItem>(std::move(cb)); }
+MenuItem* MenuItem::create(Callback cb) {
+  return createAutoreleased<MenuItem>(std::move(cb));
+}
 
 bool MenuItem::init() {
   setAnchorPoint({0.5f, 0.5f});
@@ -26,7 +28,9 @@ void MenuItem::activate() {
   }
 }
 
-Menu* Menu::create() { return createAutoreleased<Menu>(); }
+Menu* Menu::create() {
+  return createAutoreleased<Menu>();
+}
 
 Menu* Menu::create(std::initializer_list<MenuItem*> items) {
   return createAutoreleased<Menu>(items);
@@ -41,7 +45,7 @@ bool Menu::init() {
   listener_->onTouchEnded = [this](Touch* t) { onTouchEnded(t); };
   listener_->onTouchCancelled = [this](Touch* t) { onTouchCancelled(t); };
   Director::instance().eventDispatcher().addEventListenerWithSceneGraphPriority(listener_.get(),
-                                                                              this);
+                                                                                this);
   return true;
 }
 

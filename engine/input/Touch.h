@@ -10,7 +10,10 @@ namespace engine {
 class Touch : public Ref {
  public:
   Touch(int id, Vec2 worldLocation, float designHeight)
-      : id_(id), location_(worldLocation), start_(worldLocation), previous_(worldLocation),
+      : id_(id),
+        location_(worldLocation),
+        start_(worldLocation),
+        previous_(worldLocation),
         height_(designHeight) {}
 
   int getId() const { return id_; }
@@ -41,7 +44,7 @@ struct Acceleration {
 
 enum class KeyCode {
   Unknown,
-  Back,       // Android's back key; Escape on the desktop
+  Back,  // Android's back key; Escape on the desktop
   Backspace,
   Enter,
   Space,
