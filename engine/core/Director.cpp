@@ -95,10 +95,11 @@ void Director::setNextScene() {
 
 void Director::mainLoop() {
   inFrame_ = true;
-  taskQueue_.runPending();
-  if (!paused_) scheduler_.update(interval_);
+  // Everything that happens in this frame happens at its end time.
   ++frames_;
   totalTime_ = static_cast<double>(frames_) * interval_;
+  taskQueue_.runPending();
+  if (!paused_) scheduler_.update(interval_);
   // Scene changes asked for during the update take effect before drawing. Entering a scene
   // can ask for another one (a scene that leaves at once): bounded, to never spin.
   for (int i = 0; next_ && i < 8; ++i) setNextScene();

@@ -4,6 +4,8 @@
 // and reached through Director::instance().
 //
 // One frame, mainLoop():
+//   0. the frame number and game time advance (all that happens in the frame is stamped
+//      with its end time: the first frame after start is frame 1 at 1/60 s);
 //   1. tasks posted by worker threads run;
 //   2. the scheduler updates (actions first, then node updates and timers) by one interval;
 //   3. a pending scene replacement takes effect (onEnter / onExit are called here);

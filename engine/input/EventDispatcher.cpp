@@ -219,6 +219,7 @@ Touch* EventDispatcher::activeTouch(int id) const {
 }
 
 void EventDispatcher::touchBegan(int id, Vec2 location) {
+  if (observer_) observer_({InputRecord::Kind::TouchBegan, id, location});
   const float height = Director::tryInstance() ? Director::instance().getWinSize().height : 640;
   RefPtr<Touch> touch = RefPtr<Touch>::adopt(new Touch(id, location, height));
   touches_[id] = touch;
@@ -238,14 +239,17 @@ void EventDispatcher::touchBegan(int id, Vec2 location) {
 }
 
 void EventDispatcher::touchMoved(int id, Vec2 location) {
+  if (observer_) observer_({InputRecord::Kind::TouchMoved, id, location});
   finishTouch(id, location, Phase::Moved);
 }
 
 void EventDispatcher::touchEnded(int id, Vec2 location) {
+  if (observer_) observer_({InputRecord::Kind::TouchEnded, id, location});
   finishTouch(id, location, Phase::Ended);
 }
 
 void EventDispatcher::touchCancelled(int id, Vec2 location) {
+  if (observer_) observer_({InputRecord::Kind::TouchCancelled, id, location});
   finishTouch(id, location, Phase::Cancelled);
 }
 
@@ -285,6 +289,7 @@ void EventDispatcher::finishTouch(int id, Vec2 location, Phase phase) {
 }
 
 void EventDispatcher::keyPressed(KeyCode key) {
+  if (observer_) observer_({InputRecord::Kind::KeyPressed, 0, {}, key});
   if (!accepting()) return;
   ++dispatching_;
   for (EventListener* base : listenersInOrder(EventListener::Type::Keyboard)) {
@@ -297,6 +302,7 @@ void EventDispatcher::keyPressed(KeyCode key) {
 }
 
 void EventDispatcher::keyReleased(KeyCode key) {
+  if (observer_) observer_({InputRecord::Kind::KeyReleased, 0, {}, key});
   if (!accepting()) return;
   ++dispatching_;
   for (EventListener* base : listenersInOrder(EventListener::Type::Keyboard)) {

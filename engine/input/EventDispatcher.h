@@ -5,6 +5,7 @@
 // at once for removal (a removed listener hears nothing more) and after the delivery for
 // addition.
 
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -15,6 +16,15 @@
 namespace engine {
 
 class Node;
+
+// One input as it reached the dispatcher, for recorders.
+struct InputRecord {
+  enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
+  Kind kind;
+  int id = 0;
+  Vec2 location;
+  KeyCode key = KeyCode::Unknown;
+};
 
 class EventDispatcher {
  public:
@@ -48,6 +58,11 @@ class EventDispatcher {
   // The touch with this id while a finger is down, else null.
   Touch* activeTouch(int id) const;
 
+  // Sees every input before it is delivered (whatever its source), for recording sessions.
+  void setInputObserver(std::function<void(const InputRecord&)> observer) {
+    observer_ = std::move(observer);
+  }
+
   // Listeners of a type in the order they hear events now (topmost first).
   std::vector<EventListener*> listenersInOrder(EventListener::Type type) const;
 
@@ -61,6 +76,7 @@ class EventDispatcher {
   std::vector<RefPtr<EventListener>> listeners_;
   std::vector<RefPtr<EventListener>> pending_;
   std::unordered_map<int, RefPtr<Touch>> touches_;
+  std::function<void(const InputRecord&)> observer_;
   int dispatching_ = 0;
   bool enabled_ = true;
   uint64_t nextOrder_ = 1;

@@ -18,7 +18,7 @@ class ActionTest : public DirectorTest {
   // Records (name, frame) each time a call-back fires.
   CallFunc* mark(std::string name) {
     return CallFunc::create([this, name] {
-      fired.push_back({name, static_cast<int>(director->getFrameCount()) + 1});
+      fired.push_back({name, static_cast<int>(director->getFrameCount())});
     });
   }
   Node* onStage() {

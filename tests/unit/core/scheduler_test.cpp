@@ -18,7 +18,7 @@ TEST_F(SchedulerTest, TimersFireOnExactFramesAndRespectRepeatAndDelay) {
   scene->addChild(n);
   std::vector<int> every, limited, once;
   auto at = [this](std::vector<int>& v) {
-    return [this, &v](float) { v.push_back(static_cast<int>(director->getFrameCount()) + 1); };
+    return [this, &v](float) { v.push_back(static_cast<int>(director->getFrameCount())); };
   };
   n->schedule(at(every), 0.25f, "every");
   n->schedule(at(limited), 0.5f, 2, 1.0f, "limited");  // at 1 s, then twice more every 0.5 s

@@ -1,0 +1,132 @@
+#include "engine/harness/TraceLog.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/core/Director.h"
+
+namespace engine::harness {
+
+namespace {
+
+void appendEscaped(std::string& out, const std::string& s) {
+  out += '"';
+  for (unsigned char c : s) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (c < 0x20) {
+          char buf[8];
+          std::snprintf(buf, sizeof buf, "\\u%04x", c);
+          out += buf;
+        } else {
+          out += static_cast<char>(c);
+        }
+    }
+  }
+  out += '"';
+}
+
+std::string number(double v) {
+  if (!std::isfinite(v)) return "null";
+  char buf[40];
+  std::snprintf(buf, sizeof buf, "%.6g", v);
+  return buf;
+}
+
+}  // namespace
+
+TraceLog::TraceLog(const Director& director) : director_(director) {
+  previous_ = trace::setSink([this](const trace::Event& e) { record(e); });
+}
+
+TraceLog::~TraceLog() {
+  trace::setSink(std::move(previous_));
+  if (file_) std::fclose(file_);
+}
+
+bool TraceLog::writeTo(const std::string& path) {
+  if (file_) std::fclose(file_);
+  file_ = std::fopen(path.c_str(), "w");
+  return file_ != nullptr;
+}
+
+void TraceLog::flush() {
+  if (file_) std::fflush(file_);
+}
+
+void TraceLog::record(const trace::Event& e) {
+  events_.push_back({director_.getTotalTime(), e});
+  if (file_) {
+    const std::string line = toJson(events_.back());
+    std::fputs(line.c_str(), file_);
+    std::fputc('\n', file_);
+  }
+}
+
+std::string TraceLog::valueText(const trace::Value& v) {
+  if (const bool* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+  if (const int64_t* i = std::get_if<int64_t>(&v)) return std::to_string(*i);
+  if (const double* d = std::get_if<double>(&v)) return number(*d);
+  return std::get<std::string>(v);
+}
+
+std::string TraceLog::toJson(const TimedEvent& e) {
+  std::string out = "{\"t\":";
+  char t[32];
+  std::snprintf(t, sizeof t, "%.3f", e.time);
+  out += t;
+  out += ",\"kind\":";
+  appendEscaped(out, e.event.kind);
+  for (const trace::Field& f : e.event.fields) {
+    out += ',';
+    appendEscaped(out, f.key);
+    out += ':';
+    if (const std::string* s = std::get_if<std::string>(&f.value)) {
+      appendEscaped(out, *s);
+    } else {
+      out += valueText(f.value);
+    }
+  }
+  out += '}';
+  return out;
+}
+
+bool TraceLog::matches(const EventPattern& pattern, const trace::Event& event) {
+  if (pattern.kind != event.kind) return false;
+  for (const auto& [key, want] : pattern.fields) {
+    const trace::Value* v = event.find(key);
+    if (!v) return false;
+    if (const double* d = std::get_if<double>(v)) {
+      char* end = nullptr;
+      const double w = std::strtod(want.c_str(), &end);
+      if (end == want.c_str() || *end != '\0' || std::fabs(w - *d) > 1e-6) return false;
+      continue;
+    }
+    if (valueText(*v) != want) return false;
+  }
+  return true;
+}
+
+long TraceLog::find(const EventPattern& pattern, size_t from) const {
+  for (size_t i = from; i < events_.size(); ++i) {
+    if (matches(pattern, events_[i].event)) return static_cast<long>(i);
+  }
+  return -1;
+}
+
+}  // namespace engine::harness
