@@ -1,6 +1,8 @@
 # Warnings for our own targets only; third-party headers come in as system includes.
+# -Wnull-dereference is left out: gcc 12 reports false ones inside the standard library.
+# Hiding a base's init() by an init(args...) is the scenes' two-phase pattern, not a mistake.
 set(TB_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast
--Wnull-dereference -Wimplicit-fallthrough -Wno-unused-parameter)
+    -Wimplicit-fallthrough -Wno-unused-parameter -Wno-overloaded-virtual)
 if(TB_WERROR)
   list(APPEND TB_WARNINGS -Werror)
 endif()

@@ -24,7 +24,8 @@ std::string withSlash(std::string p) {
 
 std::string defaultWritablePath() {
   if (const char* env = std::getenv("TUMBLEBERRY_DATA_DIR"); env && *env) return env;
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+  // A relative XDG_DATA_HOME is invalid and must be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
     return std::string(xdg) + "/tumbleberry";
   }
   if (const char* home = std::getenv("HOME"); home && *home) {
@@ -59,6 +60,23 @@ std::string FileUtils::fullPathForFilename(std::string_view name) const {
   return {};
 }
 
+std::string FileUtils::notFoundReason(std::string_view name) const {
+  if (name.empty()) return "empty file name";
+  if (fs::path(name).is_absolute()) return "no such file";
+  std::string reason = "not found under the asset root " + (root_.empty() ? "./" : root_);
+  if (!searchPaths_.empty()) {
+    reason += " or its search paths";
+    for (size_t i = 0; i < searchPaths_.size(); ++i) reason += (i ? ", " : " ") + searchPaths_[i];
+  }
+  return reason;
+}
+
+std::string FileUtils::fullPathOrReport(std::string_view name) const {
+  std::string path = fullPathForFilename(name);
+  if (path.empty()) log::assetError(name, notFoundReason(name));
+  return path;
+}
+
 std::optional<std::vector<uint8_t>> FileUtils::getData(std::string_view name,
                                                        size_t maxBytes) const {
   const std::string path = fullPathForFilename(name);
@@ -85,12 +103,20 @@ std::string FileUtils::getWritablePath() {
   if (writable_.empty()) writable_ = withSlash(defaultWritablePath());
   std::error_code ec;
   fs::create_directories(writable_, ec);
-  if (ec) log::error("cannot create the writable folder " + writable_ + ": " + ec.message());
+  if (ec && failedWritable_ != writable_) {
+    failedWritable_ = writable_;
+    log::error("cannot create the writable folder " + writable_ + ": " + ec.message() +
+               "; nothing can be saved there");
+  }
   return writable_;
 }
 
 void FileUtils::setWritablePath(std::string path) {
   writable_ = withSlash(std::move(path));
+}
+
+void FileUtils::reset() {
+  *this = FileUtils();
 }
 
 }  // namespace engine
