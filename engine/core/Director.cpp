@@ -78,19 +78,38 @@ bool Director::isInTransition() const {
 void Director::setNextScene() {
   RefPtr<Scene> next = std::move(next_);
   next_.reset();
-  const bool runningIsTransition = dynamic_cast<TransitionScene*>(running_.get()) != nullptr;
-  const bool nextIsTransition = dynamic_cast<TransitionScene*>(next.get()) != nullptr;
-  // A transition exits the old scene itself, when it ends.
-  if (running_ && !nextIsTransition) {
+  if (!next) return;
+  auto* endingTransition = dynamic_cast<TransitionScene*>(running_.get());
+  auto* newTransition = dynamic_cast<TransitionScene*>(next.get());
+  if (endingTransition) {
+    if (!newTransition && next.get() == endingTransition->getInScene()) {
+      // The transition is over: it exits the old scene and finishes the new one itself.
+      RefPtr<Scene> keep = running_;
+      running_ = next;
+      endingTransition->onExitTransitionDidStart();
+      endingTransition->onExit();
+      endingTransition->cleanup();
+      return;
+    }
+    // Replaced halfway: the incoming scene counts as the running one from here.
+    running_ = endingTransition->abandon();
+  }
+  if (newTransition) {
+    // The transition takes the running scene out itself, when it ends.
+    running_ = next;
+    running_->onEnter();
+    return;
+  }
+  if (running_) {
     running_->onExitTransitionDidStart();
     running_->onExit();
     running_->cleanup();
   }
   running_ = next;
-  if (running_ && !runningIsTransition) {
-    running_->onEnter();
-    running_->onEnterTransitionDidFinish();
-  }
+  running_->onEnter();
+  notifyScene(running_.get(), false);
+  running_->onEnterTransitionDidFinish();
+  notifyScene(running_.get(), true);
 }
 
 void Director::mainLoop() {

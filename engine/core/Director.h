@@ -105,6 +105,13 @@ class Director {
   // Draws the current frame through the sink, whether drawing is on or not.
   void drawNow();
 
+  // Hears a scene entering (ready = false) and its entry transition finishing (ready = true).
+  using SceneObserver = std::function<void(Scene* scene, bool ready)>;
+  void setSceneObserver(SceneObserver observer) { sceneObserver_ = std::move(observer); }
+  void notifyScene(Scene* scene, bool ready) {
+    if (sceneObserver_) sceneObserver_(scene, ready);
+  }
+
   using Hook = std::function<void()>;
   // Called at the end of every frame, in the order added.
   int addFrameEndHook(Hook hook);
@@ -132,6 +139,7 @@ class Director {
   FrameSink* sink_ = nullptr;
   DrawList drawList_;
   std::vector<std::pair<int, Hook>> frameEndHooks_;
+  SceneObserver sceneObserver_;
   int nextHookId_ = 1;
 };
 

@@ -18,6 +18,12 @@ bool Scene::init() {
   return true;
 }
 
+Scene* Scene::createWithPhysics() {
+  Scene* scene = create();
+  if (scene) scene->physics_ = std::make_unique<PhysicsWorld>();
+  return scene;
+}
+
 bool Layer::init() {
   fillDesignArea(*this);
   return true;

@@ -1,14 +1,24 @@
 #pragma once
 // The root of a scene graph: a node the size of the design area, positioned by its corner.
 
+#include <memory>
+
 #include "engine/core/Node.h"
+#include "engine/core/Physics.h"
 
 namespace engine {
 
 class Scene : public Node {
  public:
   static Scene* create() { return createAutoreleased<Scene>(); }
+  // A scene that owns a physics world (no gravity or debug settings changed).
+  static Scene* createWithPhysics();
   bool init() override;
+  // Null unless created with physics.
+  PhysicsWorld* getPhysicsWorld() const { return physics_.get(); }
+
+ private:
+  std::unique_ptr<PhysicsWorld> physics_;
 };
 
 // A node the size of the design area, positioned by its bottom-left corner; scenes' content

@@ -11,7 +11,7 @@ bool TransitionScene::initTransition(float duration, Scene* in) {
   if (!Scene::init() || !in) return false;
   duration_ = duration;
   in_ = in;
-  out_ = Director::instance().getRunningScene();
+  out_ = Director::instance().getCurrentGameScene();
   return true;
 }
 
@@ -19,6 +19,7 @@ void TransitionScene::onEnter() {
   Scene::onEnter();
   if (out_) out_->onExitTransitionDidStart();
   in_->onEnter();
+  Director::instance().notifyScene(in_.get(), false);
 }
 
 void TransitionScene::onExit() {
@@ -28,11 +29,23 @@ void TransitionScene::onExit() {
     out_->cleanup();
   }
   in_->onEnterTransitionDidFinish();
+  Director::instance().notifyScene(in_.get(), true);
 }
 
 void TransitionScene::cleanup() {
   Scene::cleanup();
   out_.reset();
+}
+
+RefPtr<Scene> TransitionScene::abandon() {
+  Scene::onExit();
+  Scene::cleanup();
+  if (out_) {
+    out_->onExit();
+    out_->cleanup();
+    out_.reset();
+  }
+  return in_;
 }
 
 void TransitionScene::finish() {

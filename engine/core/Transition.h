@@ -17,6 +17,9 @@ class TransitionScene : public Scene {
   void onExit() override;
   void cleanup() override;
   void visit(DrawList& list, const VisitState& parent) override;
+  // Stops halfway for another scene change: the outgoing scene exits now and the incoming
+  // scene, already running, is handed back to become the running scene.
+  RefPtr<Scene> abandon();
 
  protected:
   bool initTransition(float duration, Scene* in);

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -23,15 +24,16 @@ std::string withSlash(std::string p) {
 }
 
 std::string defaultWritablePath() {
-  if (const char* env = std::getenv("TUMBLEBERRY_DATA_DIR"); env && *env) return env;
+  if (auto env = appEnvironment("DATA_DIR")) return *env;
+  const std::string& app = appFolderName();
   // A relative XDG_DATA_HOME is invalid and must be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
-    return std::string(xdg) + "/tumbleberry";
+    return std::string(xdg) + "/" + app;
   }
   if (const char* home = std::getenv("HOME"); home && *home) {
-    return std::string(home) + "/.local/share/tumbleberry";
+    return std::string(home) + "/.local/share/" + app;
   }
-  return "./tumbleberry-data";
+  return "./" + app + "-data";
 }
 }  // namespace
 

@@ -36,8 +36,8 @@ class FileUtils {
   std::optional<std::string> getString(std::string_view name, size_t maxBytes = 16u << 20) const;
 
   // The folder the game may write to, ending in '/'; created on first use. Chosen, first
-  // match wins: setWritablePath (the --data-dir option), $TUMBLEBERRY_DATA_DIR,
-  // $XDG_DATA_HOME/tumbleberry, ~/.local/share/tumbleberry.
+  // match wins: setWritablePath (the --data-dir option), $PREFIX_DATA_DIR,
+  // $XDG_DATA_HOME/NAME, ~/.local/share/NAME (NAME and PREFIX: setAppIdentity).
   std::string getWritablePath();
   void setWritablePath(std::string path);
 

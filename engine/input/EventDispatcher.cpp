@@ -33,6 +33,9 @@ TouchListener* TouchListener::create() {
 KeyboardListener* KeyboardListener::create() {
   return createAutoreleased<KeyboardListener>();
 }
+PhysicsContactListener* PhysicsContactListener::create() {
+  return createAutoreleased<PhysicsContactListener>();
+}
 AccelerationListener* AccelerationListener::create(std::function<void(const Acceleration&)> fn) {
   return createAutoreleased<AccelerationListener>(std::move(fn));
 }

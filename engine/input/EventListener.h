@@ -16,7 +16,7 @@ class Node;
 
 class EventListener : public Ref {
  public:
-  enum class Type { Touch, Keyboard, Acceleration };
+  enum class Type { Touch, Keyboard, Acceleration, PhysicsContact };
 
   Type getType() const { return type_; }
   bool isEnabled() const { return enabled_; }
@@ -84,6 +84,19 @@ class AccelerationListener : public EventListener {
   }
 
   std::function<void(const Acceleration&)> onAcceleration;
+};
+
+// Contacts between physics bodies: begin (true lets the bodies collide), pre-solve and
+// post-solve. Only dynamic bodies make contacts.
+class PhysicsContactListener : public EventListener {
+ public:
+  static PhysicsContactListener* create();
+  PhysicsContactListener() : EventListener(Type::PhysicsContact) {}
+  bool init() { return true; }
+
+  std::function<bool()> onContactBegin;
+  std::function<bool()> onContactPreSolve;
+  std::function<void()> onContactPostSolve;
 };
 
 }  // namespace engine

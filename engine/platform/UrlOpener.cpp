@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/core/AppIdentity.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/UrlCheck.h"
@@ -69,7 +71,7 @@ bool spawnOpener(const std::string& program, const std::string& address, std::st
 
 std::string urlOpenerProgram() {
   if (!chosenOpener().empty()) return chosenOpener();
-  if (const char* env = std::getenv("TUMBLEBERRY_URL_OPENER"); env && *env) return env;
+  if (auto env = appEnvironment("URL_OPENER")) return *env;
   return "xdg-open";
 }
 

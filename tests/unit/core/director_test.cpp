@@ -75,6 +75,29 @@ TEST_F(FadeTest, FadeAskedDuringAFrameStartsAtTheEndOfThatFrame) {
                                            "old exit @54", "new finished @54"}));
 }
 
+TEST_F(FadeTest, SceneReplacedHalfwayThroughAFadeLeavesNoSceneBehind) {
+  Director d;
+  d.runWithScene(LoggingScene::create("a", &log));
+  d.replaceSceneWithFade(LoggingScene::create("b", &log), 0.5f);
+  d.advance(0.2);
+  d.replaceSceneWithFade(LoggingScene::create("c", &log), 0.5f);
+  d.advance(0.5);
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"a enter @0", "a finished @0", "b enter @0", "a exit @12",
+                                      "c enter @12", "b exit @42", "c finished @42"}));
+  EXPECT_FALSE(d.isInTransition());
+}
+
+TEST_F(FadeTest, SceneObserverHearsEnterAndReady) {
+  Director d;
+  std::vector<std::string> seen;
+  d.setSceneObserver([&](Scene*, bool ready) { seen.push_back(ready ? "ready" : "enter"); });
+  d.runWithScene(Scene::create());
+  d.replaceSceneWithFade(Scene::create(), 0.5f);
+  d.advance(0.5);
+  EXPECT_EQ(seen, (std::vector<std::string>{"enter", "ready", "enter", "ready"}));
+}
+
 TEST_F(FadeTest, TouchesDuringTheFadeReachNobody) {
   Director d;
   d.runWithScene(Scene::create());

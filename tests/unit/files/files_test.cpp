@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "tests/unit/store/TempDir.h"
@@ -18,6 +19,7 @@ using testing::TraceRecorder;
 class FileUtilsTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setAppIdentity("testapp", "TESTAPP");
     files.reset();
     files.setAssetRoot(dir.path());
   }
@@ -123,15 +125,15 @@ TEST_F(FileUtilsTest, WritableFolderFollowsOverrideThenXdgThenHome) {
     std::string xdg;
     std::string expected;
   } cases[] = {
-      {false, d + "/xdg", d + "/xdg/tumbleberry/"},
-      {false, "relative/xdg", d + "/home/.local/share/tumbleberry/"},
-      {false, "", d + "/home/.local/share/tumbleberry/"},
+      {false, d + "/xdg", d + "/xdg/testapp/"},
+      {false, "relative/xdg", d + "/home/.local/share/testapp/"},
+      {false, "", d + "/home/.local/share/testapp/"},
       {true, d + "/xdg", d + "/override/"},
   };
   ScopedEnv home("HOME", (d + "/home").c_str());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
-    ScopedEnv data("TUMBLEBERRY_DATA_DIR", c.override ? (d + "/override").c_str() : nullptr);
+    ScopedEnv data("TESTAPP_DATA_DIR", c.override ? (d + "/override").c_str() : nullptr);
     ScopedEnv xdg("XDG_DATA_HOME", c.xdg.c_str());
     files.reset();
     EXPECT_EQ(files.getWritablePath(), c.expected);
@@ -140,7 +142,7 @@ TEST_F(FileUtilsTest, WritableFolderFollowsOverrideThenXdgThenHome) {
 }
 
 TEST_F(FileUtilsTest, DataDirOptionWinsOverTheEnvironment) {
-  ScopedEnv data("TUMBLEBERRY_DATA_DIR", dir.file("env").c_str());
+  ScopedEnv data("TESTAPP_DATA_DIR", dir.file("env").c_str());
   files.setWritablePath(dir.file("option"));
   EXPECT_EQ(files.getWritablePath(), dir.file("option") + "/");
   EXPECT_TRUE(std::filesystem::is_directory(dir.file("option")));

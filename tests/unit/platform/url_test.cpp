@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "engine/core/AppIdentity.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UrlCheck.h"
 #include "engine/platform/UrlOpener.h"
@@ -81,6 +82,7 @@ TEST(UrlCheck, RefusesWhatCouldMisleadAnOpenerOrAShell) {
 class UrlOpenerTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    setAppIdentity("testapp", "TESTAPP");
     const std::string record = dir.file("record");
     for (const char* name : {"xdg-open", "other-opener"}) {
       fake(name, "printf '%s\\n' \"$(basename \"$0\")\" \"$#\" \"$@\" >> '" + record + "'\n");
@@ -90,14 +92,14 @@ class UrlOpenerTest : public ::testing::Test {
     }
     if (const char* p = std::getenv("PATH")) oldPath_ = p;
     ::setenv("PATH", (dir.file("bin") + ":" + oldPath_.value_or("/usr/bin:/bin")).c_str(), 1);
-    if (const char* o = std::getenv("TUMBLEBERRY_URL_OPENER")) oldOpener_ = o;
-    ::unsetenv("TUMBLEBERRY_URL_OPENER");
+    if (const char* o = std::getenv("TESTAPP_URL_OPENER")) oldOpener_ = o;
+    ::unsetenv("TESTAPP_URL_OPENER");
     setUrlOpener("");
   }
   void TearDown() override {
     waitForUrlOpeners();
     ::setenv("PATH", oldPath_.value_or("/usr/bin:/bin").c_str(), 1);
-    if (oldOpener_) ::setenv("TUMBLEBERRY_URL_OPENER", oldOpener_->c_str(), 1);
+    if (oldOpener_) ::setenv("TESTAPP_URL_OPENER", oldOpener_->c_str(), 1);
     setUrlOpener("");
   }
   void fake(const std::string& name, const std::string& body) {
@@ -143,7 +145,7 @@ TEST_F(UrlOpenerTest, RefusedAddressStartsNothingAndIsReported) {
 }
 
 TEST_F(UrlOpenerTest, EnvironmentNamesAnotherOpenerAndAMissingOneIsAFailure) {
-  ::setenv("TUMBLEBERRY_URL_OPENER", "other-opener", 1);
+  ::setenv("TESTAPP_URL_OPENER", "other-opener", 1);
   EXPECT_TRUE(openUrl("https://example.com/"));
   EXPECT_EQ(record(), "other-opener\n1\nhttps://example.com/\n");
 
