@@ -40,6 +40,11 @@ class Settings {
   int getInt(const std::string& key, int def = 0) const;
   std::string getString(const std::string& key, std::string def = "") const;
   bool contains(const std::string& key) const { return values_.count(key) != 0; }
+  // The stored value whatever its type, or null (scripts that check settings).
+  const SettingValue* value(const std::string& key) const {
+    auto it = values_.find(key);
+    return it == values_.end() ? nullptr : &it->second;
+  }
 
   // Each write is reported to the trace ("setting"), changed or not: the order of the game's
   // writes is part of what it does.
