@@ -97,6 +97,13 @@ size_t ActionManager::getNumberOfRunningActions() const {
   return n;
 }
 
+bool ActionManager::hasAction(const Action* action) const {
+  Entry* e = action ? find(action->getTarget()) : nullptr;
+  if (!e) return false;
+  return std::any_of(e->actions.begin(), e->actions.end(),
+                     [action](const auto& slot) { return slot.action.get() == action; });
+}
+
 void ActionManager::pauseTarget(Node* target) {
   if (Entry* e = find(target)) e->paused = true;
 }

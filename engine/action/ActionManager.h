@@ -30,6 +30,8 @@ class ActionManager {
   Action* getActionByTag(int tag, const Node* target) const;
   size_t getNumberOfRunningActionsInTarget(const Node* target) const;
   size_t getNumberOfRunningActions() const;
+  // Whether the action is still held to run (false once removed, even inside its stop()).
+  bool hasAction(const Action* action) const;
 
   void pauseTarget(Node* target);
   void resumeTarget(Node* target);

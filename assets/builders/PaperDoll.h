@@ -1,0 +1,125 @@
+#pragma once
+// Paper dolls: characters drawn as separate parts in a bone hierarchy with the names the
+// scenes look up, pivots at the joints, so timelines can breathe, blink, talk and wave.
+//
+//   <root>                      the doll; its origin is the point between the feet
+//     Main                      (names.main)
+//       leftLegBoneTop > leftLegTop, leftLegBoneCenter > leftLegCenter,
+//                                leftLegBoneDown > legleftShoes
+//       RightLegBoneTop > RightLegTop, RightLegBoneCenter > RightLegCenter,
+//                                RightLegBoneDown > legRightShoes
+//       BodyBone                (names.body), at the waist
+//         DressDownBone1 > DressDown          skirt or shorts
+//         DressDownBone2 > DressUpper2        top or bodice
+//         leftArmBone1 > leftArmTop, leftArmBone2 > leftArmCenter, leftArmBone3 > leftArmDown
+//         RightArmBone1 > RightArmTop, RightArmBone2 > RightArmCenter, RightArmBone3 > RightArmDown
+//         CardBone                            hidden until a card is given (empty otherwise)
+//         faceBone              (names.face), at the neck
+//           HairBack, Face, Blush, Eyes, Mouth
+//           HairBone > Hair [, HairlutBone1 > tail, HairlutBone2 > Tail]
+//
+// "left" is the viewer's left. Activities attach their own parts with Doll::attach.
+
+#include <string>
+#include <vector>
+
+#include "assets/builders/Layouts.h"
+
+namespace assets {
+
+using assetgen::Rgba;
+
+enum class HairStyle { Pigtails, Long, Bun, Short, Bob };
+enum class BottomKind { Skirt, Shorts };
+
+struct DollStyle {
+  Rgba skin;
+  Rgba hair;
+  HairStyle hairStyle = HairStyle::Pigtails;
+  Rgba top;      // shirt or dress bodice
+  Rgba topTrim;  // collar, hem trim
+  Rgba bottom;   // skirt or shorts
+  BottomKind bottomKind = BottomKind::Skirt;
+  Rgba socks;
+  Rgba shoes;
+  Rgba bow;            // hair ribbons
+  bool adult = false;  // longer limbs, smaller head
+  bool longSleeves = false;
+  bool lashes = true;
+  bool glasses = false;
+};
+
+// The bone names that differ between characters (the mother's are "MainBone", "FaceBone").
+struct DollNames {
+  std::string main = "Main";
+  std::string body = "BodyBone";
+  std::string face = "faceBone";
+};
+
+// Ready-made characters of the game (activities may make their own styles).
+DollStyle schoolGirlStyle();  // the heroine: berry pigtails ribbons, pink dress
+DollStyle motherStyle();
+DollStyle teacherStyle();
+DollStyle classmateStyle(int n);  // n = 1, 2, 3
+DollStyle boyStyle();
+
+class Doll {
+ public:
+  // Draws every part into `folder` ("Armatures/Girl") and builds the node tree, named `name`.
+  Doll(PictureStore& pictures, const std::string& folder, std::string name, const DollStyle& style,
+       DollNames names = {});
+
+  LayoutNode& root() { return root_; }
+  const LayoutNode& root() const { return root_; }
+
+  // Paths below the doll's root.
+  std::string mainPath() const;
+  std::string bodyPath() const;
+  std::string facePath() const;
+  std::string eyesPath() const;
+  std::string mouthPath() const;
+  std::string armPath(bool left,
+                      int segment) const;  // segment 1..3: bone at shoulder, elbow, wrist
+  std::string hairPath() const;
+
+  // Adds a part below the bone at `path` (e.g. facePath() for glasses).
+  void attach(const std::string& path, LayoutNode part);
+
+  // Pictures for texture keys: "eyes", "eyesClosed", "eyesHappy", "mouth", "mouthOpen",
+  // "mouthTalk", "mouthO".
+  std::string picture(const std::string& part) const { return folder_ + "/" + part + ".png"; }
+
+  // --- clips: every helper keys only its own tracks and ends in the rest pose.
+  // All tracks the helpers use, at rest, at `frame` (frame 0 of every doll layout).
+  void rest(TimelineBuilder& tl, int frame) const;
+  // The body swells and the head sways; a loop. Keys body scale and head rotation only.
+  void breath(TimelineBuilder& tl, int first, int last) const;
+  void blink(TimelineBuilder& tl, int frame) const;
+  // The mouth opens and closes; ends smiling.
+  void talk(TimelineBuilder& tl, int first, int last) const;
+  // One arm up, waving its forearm, then down again.
+  void wave(TimelineBuilder& tl, bool left, int first, int last) const;
+  // A hop with both arms up and happy eyes.
+  void hop(TimelineBuilder& tl, int first, int last) const;
+  // Hand to the mouth, then thrown out with a heart flying off (adds the "KissHeart" part).
+  void blowKiss(TimelineBuilder& tl, int first, int last);
+  // Surprised face (eyes wide, mouth "o"), held from `frame` until `until`.
+  void surprised(TimelineBuilder& tl, int frame, int until) const;
+  // Looks happy: happy eyes and an open smile between the frames.
+  void happyFace(TimelineBuilder& tl, int first, int last) const;
+
+  float armRest(bool left) const { return left ? 8.f : -8.f; }
+  // Height of the doll in points at scale 1 (feet to the top of the hair).
+  float height() const { return height_; }
+
+ private:
+  PictureStore& pictures_;
+  std::string folder_;
+  DollNames names_;
+  DollStyle style_;
+  LayoutNode root_;
+  float height_ = 0;
+  bool hasKissHeart_ = false;
+};
+
+}  // namespace assets

@@ -1,0 +1,24 @@
+#pragma once
+// Turns the bytes of a `.csb` file into a LayoutDocument. Every count, offset, string index,
+// parent index, enumeration and frame is checked before use, and the decoded document must
+// pass checkLayout: any input gives either a sound document or an error, never a crash.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "engine/layout/LayoutDocument.h"
+
+namespace engine {
+
+// The document, or nothing with *error set to the reason ("node 3: parent 7 is not before
+// it"). The caller adds the file's name.
+std::optional<LayoutDocument> readLayout(std::span<const uint8_t> bytes,
+                                         std::string* error = nullptr);
+
+// Reads a file from disk (any path, not through the search paths). The error starts with the
+// path: "out/Girl.csb: bad magic".
+std::optional<LayoutDocument> readLayoutFile(const std::string& path, std::string* error = nullptr);
+
+}  // namespace engine

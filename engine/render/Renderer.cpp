@@ -1,0 +1,343 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <numeric>
+
+#include "engine/core/Log.h"
+#include "engine/render/Image.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+namespace {
+
+static_assert(sizeof(Vertex) == 20, "the vertex layout below assumes a packed 20-byte vertex");
+static_assert(offsetof(Vertex, color) == 8 && offsetof(Vertex, u) == 12);
+
+// 16-bit indices are what every GLES2 device can draw.
+constexpr uint32_t kSegmentVertices = 65536;
+
+Renderer* g_current = nullptr;
+
+void ortho(float (&m)[16], Size points) {
+  std::fill(std::begin(m), std::end(m), 0.0f);
+  m[0] = 2.0f / points.width;
+  m[5] = 2.0f / points.height;
+  m[10] = -1.0f;
+  m[12] = -1.0f;
+  m[13] = -1.0f;
+  m[15] = 1.0f;
+}
+
+// Draws may not start while a list is being issued (a custom command asking for a render):
+// the staging buffers are in use.
+bool g_issuing = false;
+
+}  // namespace
+
+Renderer::Renderer() {
+  assert(!g_current && "one renderer per GL context");
+  g_current = this;
+  GLuint buffers[2];
+  glGenBuffers(2, buffers);
+  vbo_ = buffers[0];
+  ibo_ = buffers[1];
+}
+
+Renderer::~Renderer() {
+  const GLuint buffers[2] = {vbo_, ibo_};
+  glDeleteBuffers(2, buffers);
+  if (white_) glDeleteTextures(1, &white_);
+  if (g_current == this) g_current = nullptr;
+}
+
+Renderer* Renderer::current() {
+  return g_current;
+}
+
+void Renderer::setWindowTarget(int widthPx, int heightPx, Size designSize) {
+  window_ = {0, widthPx, heightPx, designSize};
+}
+
+// ---- frames and passes
+
+void Renderer::drawFrame(const DrawList& list) {
+  drawCalls_ = 0;
+  render();
+  bindTarget(window_);
+  glClearColor(clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+  stage(list);
+  issue(list, window_);
+  lastFrameDrawCalls_ = drawCalls_;
+  if (overlay_) {
+    overlayList_.clear();
+    overlay_(overlayList_);
+    stage(overlayList_);
+    issue(overlayList_, window_);
+  }
+  ++framesDrawn_;
+}
+
+void Renderer::enqueuePass(Pass pass) {
+  passes_.push_back(std::move(pass));
+}
+
+void Renderer::render() {
+  if (g_issuing) {
+    log::error("Renderer::render called from inside a draw command; ignored");
+    return;
+  }
+  // A pass may queue another (a custom command drawing a render texture): take them in turns.
+  while (!passes_.empty()) {
+    std::vector<Pass> passes;
+    passes.swap(passes_);
+    for (Pass& pass : passes) {
+      bindTarget(pass.target);
+      if (pass.clear) {
+        const Color4F& c = pass.clearColor;
+        glClearColor(c.r, c.g, c.b, c.a);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+      }
+      stage(pass.list);
+      issue(pass.list, pass.target);
+    }
+  }
+}
+
+void Renderer::drawList(const DrawList& list, const RenderTarget& target) {
+  if (g_issuing) {
+    log::error("Renderer::drawList called from inside a draw command; ignored");
+    return;
+  }
+  bindTarget(target);
+  stage(list);
+  issue(list, target);
+}
+
+// ---- staging: sort, copy vertices, rebase indices, cut batches
+
+void Renderer::stage(const DrawList& list) {
+  const auto& cmds = list.commands();
+  order_.resize(cmds.size());
+  std::iota(order_.begin(), order_.end(), 0u);
+  std::stable_sort(order_.begin(), order_.end(),
+                   [&cmds](uint32_t a, uint32_t b) { return cmds[a].globalZ < cmds[b].globalZ; });
+  vertices_.clear();
+  indices_.clear();
+  batches_.clear();
+  for (uint32_t i : order_) {
+    const DrawCommand& cmd = cmds[i];
+    if (cmd.kind == DrawCommand::Kind::Custom) {
+      batches_.push_back({nullptr, nullptr, {}, 0, 0, 0, static_cast<int>(i)});
+    } else if (cmd.indexCount > 0) {
+      stageTriangles(list, cmd);
+    }
+  }
+}
+
+void Renderer::stageTriangles(const DrawList& list, const DrawCommand& cmd) {
+  const auto& allIndices = list.indices();
+  if (cmd.firstIndex + static_cast<size_t>(cmd.indexCount) > allIndices.size()) return;
+  const uint32_t* idx = allIndices.data() + cmd.firstIndex;
+  const auto [lo, hi] = std::minmax_element(idx, idx + cmd.indexCount);
+  const uint32_t first = *lo;
+  const uint32_t count = *hi - *lo + 1;
+  if (*hi >= list.vertices().size()) return;
+  if (count > kSegmentVertices) {
+    log::error("draw command with more than 65536 vertices skipped");
+    return;
+  }
+  const auto staged = static_cast<uint32_t>(vertices_.size());
+  uint32_t segment = batches_.empty() ? 0 : batches_.back().segmentBase;
+  for (auto it = batches_.rbegin(); it != batches_.rend(); ++it) {
+    if (it->custom < 0) {
+      segment = it->segmentBase;
+      break;
+    }
+  }
+  if (staged - segment + count > kSegmentVertices) segment = staged;
+  const uint32_t offset = staged - segment;
+  const auto& src = list.vertices();
+  vertices_.insert(vertices_.end(), src.begin() + first, src.begin() + first + count);
+
+  Batch* last = batches_.empty() ? nullptr : &batches_.back();
+  const bool joins = last && last->custom < 0 && last->texture == cmd.texture &&
+                     last->shader == cmd.shader && last->blend == cmd.blend &&
+                     last->segmentBase == segment;
+  if (!joins) {
+    batches_.push_back({cmd.texture, cmd.shader, cmd.blend, segment,
+                        static_cast<uint32_t>(indices_.size()), 0, -1});
+    last = &batches_.back();
+  }
+  for (uint32_t k = 0; k < cmd.indexCount; ++k) {
+    indices_.push_back(static_cast<uint16_t>(idx[k] - first + offset));
+  }
+  last->indexCount += cmd.indexCount;
+}
+
+// ---- issuing GL calls
+
+void Renderer::issue(const DrawList& list, const RenderTarget& target) {
+  if (batches_.empty()) return;
+  glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+  const size_t vbytes = vertices_.size() * sizeof(Vertex);
+  const size_t ibytes = indices_.size() * sizeof(uint16_t);
+  if (vbytes > vboCapacity_) {
+    vboCapacity_ = std::max<size_t>(vbytes + vbytes / 2, 64u << 10);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity_), nullptr, GL_DYNAMIC_DRAW);
+  }
+  if (ibytes > iboCapacity_) {
+    iboCapacity_ = std::max<size_t>(ibytes + ibytes / 2, 16u << 10);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity_), nullptr,
+                 GL_DYNAMIC_DRAW);
+  }
+  if (vbytes)
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vbytes), vertices_.data());
+  if (ibytes)
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(ibytes), indices_.data());
+  glEnableVertexAttribArray(0);
+  glEnableVertexAttribArray(1);
+  glEnableVertexAttribArray(2);
+  glEnable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glActiveTexture(GL_TEXTURE0);
+  boundSegment_ = -1;
+
+  g_issuing = true;
+  for (const Batch& b : batches_) {
+    if (b.custom >= 0) {
+      const DrawCommand& cmd = list.commands()[static_cast<size_t>(b.custom)];
+      if (cmd.custom) cmd.custom();
+      // The command may have changed anything: take our state back.
+      resetStateCache();
+      bindTarget(target);
+      glBindBuffer(GL_ARRAY_BUFFER, vbo_);
+      glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo_);
+      glEnable(GL_BLEND);
+      glActiveTexture(GL_TEXTURE0);
+      continue;
+    }
+    applyBatchState(b, target);
+    if (!boundProgram_) continue;
+    bindVertexSegment(b.segmentBase);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_SHORT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * 2));
+    ++drawCalls_;
+  }
+  g_issuing = false;
+}
+
+void Renderer::bindTarget(const RenderTarget& target) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  glViewport(0, 0, target.widthPx, target.heightPx);
+  glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+  // The projection depends on the target: programs get it again when next bound.
+  boundProgram_ = 0;
+}
+
+void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
+  const auto* state = static_cast<const ShaderState*>(b.shader);
+  uint32_t program = state ? state->getProgram()->glProgram() : 0;
+  if (!program) {
+    state = nullptr;
+    program = ShaderProgram::standard()->glProgram();
+  }
+  if (program != boundProgram_) {
+    glUseProgram(program);
+    boundProgram_ = program;
+    appliedShaderState_ = nullptr;
+    if (!program) return;
+    const ShaderProgram* p = state ? state->getProgram() : ShaderProgram::standard();
+    float m[16];
+    ortho(m, target.points);
+    if (int loc = p->uniformLocation("u_projection"); loc >= 0) {
+      glUniformMatrix4fv(loc, 1, GL_FALSE, m);
+    }
+    if (int loc = p->uniformLocation("u_texture"); loc >= 0) glUniform1i(loc, 0);
+  }
+  if (state && state != appliedShaderState_) {
+    state->apply();
+    appliedShaderState_ = state;
+  }
+  const uint32_t tex = b.texture ? b.texture->glName() : 0;
+  const uint32_t name = tex ? tex : whiteTexture();
+  if (name != boundTexture_) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    boundTexture_ = name;
+  }
+  if (!(b.blend == boundBlend_)) {
+    glBlendFunc(b.blend.src, b.blend.dst);
+    boundBlend_ = b.blend;
+  }
+}
+
+void Renderer::bindVertexSegment(uint32_t segmentBase) {
+  if (boundSegment_ == segmentBase) return;
+  const uintptr_t base = static_cast<uintptr_t>(segmentBase) * sizeof(Vertex);
+  auto at = [base](size_t offset) { return reinterpret_cast<const void*>(base + offset); };
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, x)));
+  glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                        at(offsetof(Vertex, color)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, u)));
+  boundSegment_ = segmentBase;
+}
+
+void Renderer::resetStateCache() {
+  boundProgram_ = 0;
+  boundTexture_ = 0;
+  boundBlend_ = {0, 0};
+  boundSegment_ = -1;
+  appliedShaderState_ = nullptr;
+}
+
+uint32_t Renderer::whiteTexture() {
+  if (!white_) {
+    const uint8_t white[4] = {255, 255, 255, 255};
+    glGenTextures(1, &white_);
+    glBindTexture(GL_TEXTURE_2D, white_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    boundTexture_ = white_;
+  }
+  return white_;
+}
+
+// ---- read-back and masks
+
+void Renderer::readPixels(int x, int y, int width, int height, uint8_t* rgbaOut) const {
+  if (!rgbaOut || width <= 0 || height <= 0) return;
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgbaOut);
+}
+
+std::vector<uint8_t> Renderer::readWindowPixels() {
+  std::vector<uint8_t> pixels(static_cast<size_t>(window_.widthPx) * window_.heightPx * 4);
+  if (pixels.empty()) return pixels;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  readPixels(0, 0, window_.widthPx, window_.heightPx, pixels.data());
+  flipRows(pixels, window_.widthPx, window_.heightPx);
+  return pixels;
+}
+
+void Renderer::setColorMask(bool r, bool g, bool b, bool a) {
+  mask_[0] = r;
+  mask_[1] = g;
+  mask_[2] = b;
+  mask_[3] = a;
+  glColorMask(r, g, b, a);
+}
+
+}  // namespace engine

@@ -1,0 +1,185 @@
+// Off-screen drawing, custom shaders, colour masks and read-back: what a pixel-exact hit test
+// is built from.
+
+#include <fstream>
+
+#include "GlFixture.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
+
+namespace engine::testing {
+namespace {
+
+// Paints every covered pixel (u_color_red, 0, u_color_blue) with the picture's alpha.
+constexpr const char* kSolidVsh = R"(
+attribute vec4 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform mat4 u_projection;
+varying vec2 v_texCoord;
+void main() { gl_Position = u_projection * a_position; v_texCoord = a_texCoord; }
+)";
+constexpr const char* kSolidFsh = R"(
+precision mediump float;
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform int u_color_red;
+uniform int u_color_blue;
+void main() {
+  float a = texture2D(u_texture, v_texCoord).a;
+  gl_FragColor = vec4(float(u_color_red) / 255.0, 0.0, float(u_color_blue) / 255.0, 1.0) * a;
+}
+)";
+
+class RenderTextureTest : public GlTest {
+ protected:
+  void writeFile(const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
+    std::ofstream(dir + "/" + name) << text;
+  }
+  Color4B at(RenderTexture* rt, int x, int y) {
+    uint8_t p[4] = {};
+    EXPECT_TRUE(rt->readPixels(x, y, 1, 1, p));
+    return {p[0], p[1], p[2], p[3]};
+  }
+};
+
+TEST_F(RenderTextureTest, ClearsDrawsANodeAndReadsBackWhenRendered) {
+  RenderTexture* rt = RenderTexture::create(64, 32);
+  ASSERT_TRUE(rt);
+  Sprite* s = Sprite::create(picture("red.png", 10, 10, {255, 0, 0, 255}));
+  s->setPosition(20, 10);
+  scene->addChild(s);
+  rt->beginWithClear(0, 1, 0, 1);
+  rt->visitNode(s);
+  rt->end();
+  EXPECT_EQ(renderer().pendingPasses(), 1u);
+  renderer().render();
+  EXPECT_EQ(renderer().pendingPasses(), 0u);
+  EXPECT_TRUE(near(at(rt, 20, 10), {255, 0, 0, 255}, 0));
+  EXPECT_TRUE(near(at(rt, 40, 10), {0, 255, 0, 255}, 0));
+  EXPECT_TRUE(near(at(rt, 63, 31), {0, 255, 0, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, CustomCommandReadsThePassAtItsPlace) {
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  Sprite* s = Sprite::create(picture("blue.png", 8, 8, {0, 0, 255, 255}));
+  s->setPosition(5, 5);
+  uint8_t inPass[4] = {};
+  rt->beginWithClear(0, 0, 0, 0);
+  rt->visitNode(s);
+  rt->commands().addCustom(0, [&inPass] { Renderer::current()->readPixels(5, 5, 1, 1, inPass); });
+  rt->end();
+  // Not run yet: the pass waits for render().
+  EXPECT_EQ(inPass[2], 0);
+  renderer().render();
+  EXPECT_TRUE(near({inPass[0], inPass[1], inPass[2], inPass[3]}, {0, 0, 255, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, ColourMaskLimitsTheChannelsDrawn) {
+  RenderTexture* rt = RenderTexture::create(16, 16);
+  Sprite* s = Sprite::create(picture("white.png", 16, 16, {255, 255, 255, 255}));
+  s->setAnchorPoint({0, 0});
+  rt->beginWithClear(0, 0, 0, 0);
+  renderer().setColorMask(true, false, false, true);
+  rt->visitNode(s);
+  rt->end();
+  renderer().render();
+  renderer().setColorMask(true, true, true, true);
+  EXPECT_TRUE(near(at(rt, 8, 8), {255, 0, 0, 255}, 0));
+  // The mask does not stop the next clear, and is back to all four afterwards.
+  rt->beginWithClear(0, 0, 1, 1);
+  rt->visitNode(s);
+  rt->end();
+  renderer().render();
+  EXPECT_TRUE(near(at(rt, 8, 8), {255, 255, 255, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, ShaderFromFilesWithIntUniformsAndAdditiveOverlap) {
+  writeFile("shader/Solid.vsh", kSolidVsh);
+  writeFile("shader/Solid.fsh", kSolidFsh);
+  ShaderProgram* program = ShaderProgram::createWithFiles("shader/Solid.vsh", "shader/Solid.fsh");
+  ASSERT_TRUE(program);
+  EXPECT_FALSE(program->hasFailed());
+  const std::string white = picture("white.png", 10, 10, {255, 255, 255, 255});
+  Sprite* a = Sprite::create(white);
+  Sprite* b = Sprite::create(white);
+  a->setPosition(10, 10);
+  b->setPosition(15, 10);  // overlaps a on x 10..15
+  ShaderState* sa = ShaderState::create(program);
+  sa->setUniformInt("u_color_red", 255);
+  sa->setUniformInt("u_color_blue", 0);
+  ShaderState* sb = ShaderState::create(program);
+  sb->setUniformInt("u_color_red", 0);
+  sb->setUniformInt("u_color_blue", 255);
+  for (Sprite* s : {a, b}) s->setBlendFunc(BlendFunc::additive());
+  a->setShaderState(sa);
+  b->setShaderState(sb);
+
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  rt->beginWithClear(0, 0, 0, 0);
+  rt->visitNode(a);
+  rt->visitNode(b);
+  rt->end();
+  renderer().render();
+  EXPECT_TRUE(near(at(rt, 7, 10), {255, 0, 0, 255}, 0));     // a only
+  EXPECT_TRUE(near(at(rt, 12, 10), {255, 0, 255, 255}, 0));  // both
+  EXPECT_TRUE(near(at(rt, 18, 10), {0, 0, 255, 255}, 0));    // b only
+}
+
+TEST_F(RenderTextureTest, FloatAndVec2UniformsReachTheProgram) {
+  const char* fsh = R"(
+precision mediump float;
+varying lowp vec4 v_color;
+uniform float u_level;
+uniform vec2 u_pair;
+void main() { gl_FragColor = vec4(u_level, u_pair.x, u_pair.y, 1.0); }
+)";
+  writeFile("Shaders/Level.fsh", fsh);
+  ShaderProgram* program = ShaderProgram::createWithFragmentFile("Shaders/Level.fsh");
+  ASSERT_TRUE(program);
+  ShaderState* state = ShaderState::create(program);
+  state->setUniformFloat("u_level", 0.5f);
+  state->setUniformVec2("u_pair", {1.0f, 0.25f});
+  Sprite* s = Sprite::create(picture("white.png", 8, 8, {255, 255, 255, 255}));
+  s->setPosition(100, 100);
+  s->setShaderState(state);
+  scene->addChild(s);
+  frame();
+  EXPECT_TRUE(near(pixel(100, 100), {128, 255, 64, 255}, 1));
+}
+
+TEST_F(RenderTextureTest, BrokenOrMissingShaderFilesAreAssetErrors) {
+  EXPECT_EQ(ShaderProgram::createWithFiles("shader/none.vsh", "shader/none.fsh"), nullptr);
+  EXPECT_EQ(countEvents("asset-error"), 1u);
+
+  writeFile("shader/bad.fsh", "this is not GLSL");
+  ShaderProgram* bad = ShaderProgram::createWithFragmentFile("shader/bad.fsh");
+  ASSERT_TRUE(bad);
+  EXPECT_TRUE(bad->hasFailed());
+  EXPECT_EQ(countEvents("asset-error"), 2u);
+  // A sprite with the broken program still draws, with the standard shader.
+  Sprite* s = Sprite::create(picture("red.png", 8, 8, {255, 0, 0, 255}));
+  s->setPosition(100, 100);
+  s->setShaderState(ShaderState::create(bad));
+  scene->addChild(s);
+  frame();
+  EXPECT_TRUE(near(pixel(100, 100), {255, 0, 0, 255}, 0));
+  EXPECT_EQ(countEvents("asset-error"), 2u);  // reported once, not every frame
+}
+
+TEST_F(RenderTextureTest, PassesQueuedBeforeAFrameRunWithIt) {
+  RenderTexture* rt = RenderTexture::create(8, 8);
+  rt->beginWithClear(1, 0, 0, 1);
+  rt->end();
+  // The render texture shows its texture as a node, the right way up.
+  rt->setPosition(100, 100);
+  scene->addChild(rt);
+  frame();
+  EXPECT_EQ(renderer().pendingPasses(), 0u);
+  EXPECT_TRUE(near(pixel(100, 100), {255, 0, 0, 255}, 0));
+}
+
+}  // namespace
+}  // namespace engine::testing

@@ -1,0 +1,52 @@
+#pragma once
+// The generated asset folder. Recipes write whole files by their path relative to the root
+// ("sounds/bg.mp3", "scenes/MainMenu.csb"); the tree refuses paths that leave the root and a
+// second write of the same path in one run, and leaves a file untouched when its bytes did
+// not change (so the build sees stable times). Safe to use from several threads.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace assetgen {
+
+class AssetTree {
+ public:
+  explicit AssetTree(std::filesystem::path root);
+
+  void write(std::string_view relativePath, std::span<const uint8_t> bytes);
+  void write(std::string_view relativePath, std::string_view text);
+
+  // Reads back a file written earlier in this run (or left by an earlier run).
+  std::vector<uint8_t> read(std::string_view relativePath) const;
+  bool exists(std::string_view relativePath) const;
+  std::filesystem::path fullPath(std::string_view relativePath) const;
+
+  // A scratch folder for one recipe's temporary files, inside the root's ".work" folder.
+  std::filesystem::path scratchDir(std::string_view recipeName) const;
+
+  // Paths written in this run with their sizes, sorted.
+  std::map<std::string, uint64_t> written() const;
+
+  // Deletes the files of `previous` (what an earlier full run wrote) that this run did not
+  // write (recipes that went away), then folders left empty, and the scratch folder. Files
+  // the generator never made are never touched. Call only after a run of every recipe.
+  void removeStale(const std::vector<std::string>& previous);
+
+  const std::filesystem::path& root() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+  mutable std::mutex mutex_;
+  std::map<std::string, uint64_t> written_;
+};
+
+// A relative path that stays inside its root: no empty, "." or ".." parts, no leading '/'.
+bool isSafeRelativePath(std::string_view path);
+
+}  // namespace assetgen
