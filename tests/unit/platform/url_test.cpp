@@ -118,6 +118,7 @@ class UrlOpenerTest : public ::testing::Test {
 TEST_F(UrlOpenerTest, OpenerGetsTheAddressAsItsOneArgumentWithoutAShell) {
   TraceRecorder trace;
   EXPECT_TRUE(openUrl("https://example.com/a?b=1&c=2#x"));
+  waitForUrlOpeners();  // the two openers would race to write the record
   EXPECT_TRUE(openUrl("market://details?id=com.example.app"));
   EXPECT_EQ(record(),
             "xdg-open\n1\nhttps://example.com/a?b=1&c=2#x\n"
