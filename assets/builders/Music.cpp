@@ -94,7 +94,7 @@ Sound composeLoop(const SongSpec& spec) {
   const size_t bars = spec.chords.size();
   const double barSeconds = 4 * beat;
   Sound loop = Sound::silence(barSeconds * static_cast<double>(bars));
-  Random rng(spec.seed);
+  Random rng(spec.salt);
 
   // Melody: the first phrase (4 bars) is made, then repeated with small changes, a new phrase,
   // and the first again, so the tune is easy to remember.

@@ -13,7 +13,7 @@ namespace assets {
 struct SongSpec {
   double bpm = 120;                      // quarter notes per minute
   std::vector<std::vector<int>> chords;  // one chord (MIDI notes) per bar; the song's length
-  uint64_t seed = 1;                     // picks the melody
+  uint64_t salt = 1;                     // picks the melody
   int melodyLow = 67;                    // MIDI range of the melody
   int melodyHigh = 84;
   double drums = 1.0;  // 0 = no drums

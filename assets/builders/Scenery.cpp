@@ -88,8 +88,8 @@ void flower(Pen& pen, double x, double y, double s, const Rgba& petals) {
   pen.fillOutlined(kYellow, kOutline, 1.5);
 }
 
-void grassTufts(Pen& pen, uint64_t seed, double x0, double x1, double y0, double y1, int count) {
-  assetgen::Random rng(seed);
+void grassTufts(Pen& pen, uint64_t salt, double x0, double x1, double y0, double y1, int count) {
+  assetgen::Random rng(salt);
   for (int i = 0; i < count; ++i) {
     double x = rng.range(x0, x1), y = rng.range(y0, y1);
     for (int k = -1; k <= 1; ++k)

@@ -19,7 +19,7 @@ void hill(Pen& pen, double width, double height, double y0, double amplitude, do
           const Rgba& colour);
 void tree(Pen& pen, double x, double groundY, double scale);
 void flower(Pen& pen, double x, double y, double scale, const Rgba& petals);
-void grassTufts(Pen& pen, uint64_t seed, double x0, double x1, double y0, double y1, int count);
+void grassTufts(Pen& pen, uint64_t salt, double x0, double x1, double y0, double y1, int count);
 void waves(Pen& pen, double y, double width, double amplitude, const Rgba& colour);
 // A round badge with an emoji in it (map buttons, the more-fun button).
 void emojiBadge(Pen& pen, double cx, double cy, double r, const Rgba& colour, char32_t emoji);

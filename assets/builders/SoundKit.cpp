@@ -35,8 +35,8 @@ Sound pop() {
   return s;
 }
 
-Sound sparkle(uint64_t seed, double seconds) {
-  Random rng(seed);
+Sound sparkle(uint64_t salt, double seconds) {
+  Random rng(salt);
   static const int kScale[] = {84, 86, 88, 91, 93, 96, 98, 100};  // high C major pentatonic
   Sound s = Sound::silence(seconds + 0.6);
   const int pings = static_cast<int>(seconds * 14);
@@ -82,8 +82,8 @@ Sound fanfare() {
   return s;
 }
 
-Sound water(uint64_t seed, double seconds) {
-  Random rng(seed);
+Sound water(uint64_t salt, double seconds) {
+  Random rng(salt);
   Sound s = noiseBand(rng, 700, 0.7, seconds);
   s.gain(0.25);
   const int bubbles = static_cast<int>(seconds * 22);
@@ -98,8 +98,8 @@ Sound water(uint64_t seed, double seconds) {
   return s;
 }
 
-Sound rubbing(uint64_t seed, double seconds) {
-  Random rng(seed);
+Sound rubbing(uint64_t salt, double seconds) {
+  Random rng(salt);
   Sound s = noiseBand(rng, 1400, 0.9, seconds);
   // Back and forth about five times a second.
   for (size_t i = 0; i < s.samples.size(); ++i) {
@@ -114,8 +114,8 @@ Sound rubbing(uint64_t seed, double seconds) {
   return s;
 }
 
-Sound pencil(uint64_t seed, double seconds) {
-  Random rng(seed);
+Sound pencil(uint64_t salt, double seconds) {
+  Random rng(salt);
   Sound s = noiseBand(rng, 3800, 1.6, seconds);
   Sound grain = noiseBand(rng, 900, 2.0, seconds);
   s.mix(grain, 0, 0.3);
@@ -141,8 +141,8 @@ Sound pencil(uint64_t seed, double seconds) {
   return s;
 }
 
-Sound whoosh(uint64_t seed, double seconds) {
-  Random rng(seed);
+Sound whoosh(uint64_t salt, double seconds) {
+  Random rng(salt);
   Sound s = Sound::silence(seconds);
   // Sweep the band's centre up and back down in short overlapping windows.
   const double win = 0.05;
@@ -159,8 +159,8 @@ Sound whoosh(uint64_t seed, double seconds) {
   return s;
 }
 
-Sound shutter(uint64_t seed) {
-  Random rng(seed);
+Sound shutter(uint64_t salt) {
+  Random rng(salt);
   Sound s;
   for (double at : {0.0, 0.09}) {
     Sound c = noiseBand(rng, 2200, 1.5, 0.05);
@@ -172,11 +172,11 @@ Sound shutter(uint64_t seed) {
   return s;
 }
 
-Sound magicRise(uint64_t seed) {
+Sound magicRise(uint64_t salt) {
   Sound s;
   const int notes[] = {72, 74, 76, 79, 81, 84, 86, 88, 91, 93, 96};
   for (int i = 0; i < 11; ++i) s.mix(bell(noteHz(notes[i]), 0.9), i * 0.06, 0.6);
-  s.mix(sparkle(seed, 1.0), 0.5, 0.5);
+  s.mix(sparkle(salt, 1.0), 0.5, 0.5);
   level(s, 0.7);
   return s;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The game's sound effects, synthesised, and its speaking voice. Each function makes a fresh
-// sound; the seed makes the noisy ones repeatable. Levels are left to writeSound's checks:
+// sound; the salt makes the noisy ones repeatable. Levels are left to writeSound's checks:
 // effects peak near -3 dBFS.
 
 #include <cstdint>
@@ -16,15 +16,15 @@ using assetgen::Sound;
 
 Sound click();                                 // a soft round "bloop" for buttons
 Sound pop();                                   // a bubble pop, rising
-Sound sparkle(uint64_t seed, double seconds);  // a shower of high bell pings
+Sound sparkle(uint64_t salt, double seconds);  // a shower of high bell pings
 Sound chime(const std::vector<int>& midiNotes, double spacing, double ring);  // bell arpeggio
 Sound fanfare();                               // a bright four-note "ta-da"
-Sound water(uint64_t seed, double seconds);    // bubbling, pouring water
-Sound rubbing(uint64_t seed, double seconds);  // a cloth or brush rubbing back and forth
-Sound pencil(uint64_t seed, double seconds);   // a pencil or chalk scribbling
-Sound whoosh(uint64_t seed, double seconds);   // air sweeping past
-Sound shutter(uint64_t seed);                  // a camera's click-clack
-Sound magicRise(uint64_t seed);                // a glissando of bells upward, for reveals
+Sound water(uint64_t salt, double seconds);    // bubbling, pouring water
+Sound rubbing(uint64_t salt, double seconds);  // a cloth or brush rubbing back and forth
+Sound pencil(uint64_t salt, double seconds);   // a pencil or chalk scribbling
+Sound whoosh(uint64_t salt, double seconds);   // air sweeping past
+Sound shutter(uint64_t salt);                  // a camera's click-clack
+Sound magicRise(uint64_t salt);                // a glissando of bells upward, for reveals
 
 // The narrator: a friendly female voice, a little slow and high, for small children.
 assetgen::Voice narratorVoice();

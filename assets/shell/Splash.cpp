@@ -95,7 +95,7 @@ Image letter(char c, const Rgba& colour) {
   return img;
 }
 
-TB_RECIPE("shell/splash", 1, [](assetgen::AssetTree& out) {
+TB_RECIPE("shell/splash", 2, [](assetgen::AssetTree& out) {
   PictureStore pics(out);
   LayoutDocument doc;
   doc.root = sceneRoot("splashLand");
@@ -109,12 +109,30 @@ TB_RECIPE("shell/splash", 1, [](assetgen::AssetTree& out) {
   doc.root.children.push_back(berry);
   const char* name = "QORLIN";
   const Rgba colours[] = {kBerry, kOrange, kYellow.lighter(-0.1), kGreen, kBlue, kPurple};
+  // Letters are spaced by their own widths, so a narrow I sits as close as a wide O.
+  double centres[6];
+  {
+    Image scratch(8, 8);
+    Pen measure(scratch);
+    double widths[6], total = 0;
+    constexpr double kGap = 10;
+    for (int i = 0; i < 6; ++i) {
+      const char text[2] = {name[i], 0};
+      widths[i] = measure.textWidth(text, 96) + 12;  // the bubble outline adds a rim
+      total += widths[i] + (i ? kGap : 0);
+    }
+    double x = 480 - total / 2;
+    for (int i = 0; i < 6; ++i) {
+      centres[i] = x + widths[i] / 2;
+      x += widths[i] + kGap;
+    }
+  }
   TimelineBuilder tl;
   for (int i = 0; i < 6; ++i) {
     const std::string id = "Letter" + std::to_string(i + 1);
     const Picture p = pics.add("scenes/Splash/letter" + std::to_string(i + 1) + ".png",
                                letter(name[i], colours[i]));
-    const Vec2 at{480 + (i - 2.5f) * 88, 500};
+    const Vec2 at{static_cast<float>(centres[i]), 500};
     doc.root.children.push_back(spriteOf(id, p, at));
     const int f = i * 6;
     tl.scale(id, 0, 0.f);

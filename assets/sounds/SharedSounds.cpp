@@ -27,7 +27,7 @@ const bool registered = registerSounds(
     "sounds/shared",
     {
         // The first line of each activity (its start sound).
-        spoken("sounds/firststart.mp3", "Good morning! Today is the first day at school!"),
+        spoken("sounds/firststart.mp3", "Good morning! School day!"),
         spoken("sounds/spastart.mp3", "Bath time! Let's get clean and fresh."),
         spoken("sounds/gettingstart.mp3", "Let's get ready for school!"),
         spoken("sounds/itemfindingstart.mp3", "Can you find all the school things?"),

@@ -28,7 +28,7 @@ Sound congratulation(const path& scratch) {
 Sound backgroundMusic(const path&) {
   SongSpec song;
   song.bpm = 120;  // 16 bars of 2 s: a 32 s loop
-  song.seed = 2024;
+  song.salt = 2024;
   const std::vector<int> C{60, 64, 67}, G{55, 59, 62}, Am{57, 60, 64}, F{53, 57, 60},
       Em{52, 55, 59}, Dm{50, 53, 57};
   song.chords = {C, G, Am, F, C, F, G, C, F, G, Em, Am, Dm, G, C, C};

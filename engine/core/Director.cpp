@@ -34,6 +34,7 @@ Director::~Director() {
   }
   running_.reset();
   next_.reset();
+  setOverlay(nullptr);
   AutoreleasePool::shared().drain();
   actionManager_->removeAllActions();
   AutoreleasePool::shared().drain();
@@ -106,10 +107,10 @@ void Director::setNextScene() {
     running_->cleanup();
   }
   running_ = next;
-  running_->onEnter();
   notifyScene(running_.get(), false);
-  running_->onEnterTransitionDidFinish();
+  running_->onEnter();
   notifyScene(running_.get(), true);
+  running_->onEnterTransitionDidFinish();
 }
 
 void Director::mainLoop() {
@@ -137,6 +138,19 @@ void Director::advance(double seconds) {
 void Director::visitRunningScene(DrawList& list) {
   list.clear();
   if (running_) running_->visit(list, VisitState{});
+  if (overlay_) overlay_->visit(list, VisitState{});
+}
+
+void Director::setOverlay(Node* node) {
+  if (overlay_) {
+    overlay_->onExit();
+    overlay_->cleanup();
+  }
+  overlay_ = node;
+  if (overlay_) {
+    overlay_->onEnter();
+    overlay_->onEnterTransitionDidFinish();
+  }
 }
 
 void Director::drawNow() {

@@ -28,6 +28,7 @@ namespace engine {
 
 class ActionManager;
 class EventDispatcher;
+class Node;
 class Scene;
 
 // Receives each frame's draw data. The render module provides the GL implementation.
@@ -105,12 +106,18 @@ class Director {
   // Draws the current frame through the sink, whether drawing is on or not.
   void drawNow();
 
-  // Hears a scene entering (ready = false) and its entry transition finishing (ready = true).
+  // Hears a scene entering (ready = false) and its entry transition finishing (ready = true),
+  // just before the scene itself is told, so what the scene does follows in the trace.
   using SceneObserver = std::function<void(Scene* scene, bool ready)>;
   void setSceneObserver(SceneObserver observer) { sceneObserver_ = std::move(observer); }
   void notifyScene(Scene* scene, bool ready) {
     if (sceneObserver_) sceneObserver_(scene, ready);
   }
+
+  // A node drawn above every scene and running across scene changes: the desktop's stand-in
+  // for views the platform lays over the game (ads). Null removes it.
+  void setOverlay(Node* node);
+  Node* getOverlay() const { return overlay_.get(); }
 
   using Hook = std::function<void()>;
   // Called at the end of every frame, in the order added.
@@ -127,6 +134,7 @@ class Director {
   TaskQueue taskQueue_;
   RefPtr<Scene> running_;
   RefPtr<Scene> next_;
+  RefPtr<Node> overlay_;
   Size designSize_{960, 640};
   double interval_ = 1.0 / 60.0;
   double totalTime_ = 0;

@@ -52,9 +52,12 @@ Affine Node::nodeToParentTransform() const {
   t.b = -scaleX_ * s;
   t.c = scaleY_ * s;
   t.d = scaleY_ * c;
-  const Vec2 ap = ignoreAnchor_ ? Vec2{} : getAnchorPointInPoints();
-  t.tx = position_.x - (t.a * ap.x + t.c * ap.y);
-  t.ty = position_.y - (t.b * ap.x + t.d * ap.y);
+  // Scale and rotation pivot on the anchor; the anchor lands on `position`, or, for nodes
+  // that ignore it for positioning, the corner does.
+  const Vec2 ap = getAnchorPointInPoints();
+  const Vec2 at = ignoreAnchor_ ? position_ + ap : position_;
+  t.tx = at.x - (t.a * ap.x + t.c * ap.y);
+  t.ty = at.y - (t.b * ap.x + t.d * ap.y);
   return t;
 }
 

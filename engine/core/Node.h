@@ -54,7 +54,8 @@ class Node : public Ref {
   Vec2 getAnchorPoint() const { return anchor_; }
   void setAnchorPoint(Vec2 a) { anchor_ = a; }
   Vec2 getAnchorPointInPoints() const;
-  // Layers and scenes ignore their anchor for positioning: position is their bottom-left.
+  // Layers and scenes ignore their anchor for positioning: position is their bottom-left
+  // corner; they still scale and rotate about the anchor.
   bool isIgnoreAnchorPointForPosition() const { return ignoreAnchor_; }
   void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchor_ = ignore; }
   Size getContentSize() const { return contentSize_; }

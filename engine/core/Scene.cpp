@@ -39,6 +39,8 @@ LayerColor* LayerColor::create(Color4B color, Size size) {
 
 bool LayerColor::init(Color4B color) {
   if (!Layer::init()) return false;
+  // The colour is the fill, not a tint for what lies on the layer.
+  setCascadeColorEnabled(false);
   setColor({color.r, color.g, color.b});
   setOpacity(color.a);
   return true;

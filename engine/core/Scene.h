@@ -29,7 +29,8 @@ class Layer : public Node {
   bool init() override;
 };
 
-// A layer filled with one colour (opacity from the node, cascading as usual).
+// A layer filled with one colour. Its opacity cascades to what lies on it; its colour does
+// not (it is the fill, not a tint).
 class LayerColor : public Layer {
  public:
   static LayerColor* create(Color4B color);

@@ -18,8 +18,8 @@ bool TransitionScene::initTransition(float duration, Scene* in) {
 void TransitionScene::onEnter() {
   Scene::onEnter();
   if (out_) out_->onExitTransitionDidStart();
-  in_->onEnter();
   Director::instance().notifyScene(in_.get(), false);
+  in_->onEnter();
 }
 
 void TransitionScene::onExit() {
@@ -28,8 +28,8 @@ void TransitionScene::onExit() {
     out_->onExit();
     out_->cleanup();
   }
-  in_->onEnterTransitionDidFinish();
   Director::instance().notifyScene(in_.get(), true);
+  in_->onEnterTransitionDidFinish();
 }
 
 void TransitionScene::cleanup() {

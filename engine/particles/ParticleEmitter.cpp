@@ -15,8 +15,8 @@ float clamp01(float v) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(ParticleConfig config, uint32_t seed)
-    : config_(std::move(config)), rng_(seed ? seed : kDefaultSeed) {
+ParticleEmitter::ParticleEmitter(ParticleConfig config, uint32_t salt)
+    : config_(std::move(config)), rng_(salt ? salt : kDefaultSalt) {
   setTotalParticles(config_.maxParticles);
 }
 

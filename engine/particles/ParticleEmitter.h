@@ -2,7 +2,7 @@
 // The simulation of one particle system, without any node: emission, motion, ageing. The
 // ParticleSystem node feeds it the emitter's position and draws what it holds.
 //
-// Random draws come from the emitter's own generator (xorshift, fixed seed), never from
+// Random draws come from the emitter's own generator (xorshift, fixed salt), never from
 // lrand48: particles must not shift the game's random sequence, and a run replays exactly.
 
 #include <cstdint>
@@ -34,9 +34,9 @@ struct Particle {
 
 class ParticleEmitter {
  public:
-  static constexpr uint32_t kDefaultSeed = 0x2545f491u;
+  static constexpr uint32_t kDefaultSalt = 0x2545f491u;
 
-  explicit ParticleEmitter(ParticleConfig config = {}, uint32_t seed = kDefaultSeed);
+  explicit ParticleEmitter(ParticleConfig config = {}, uint32_t salt = kDefaultSalt);
 
   // Clears every particle and starts emitting again from the beginning of its duration.
   void reset();

@@ -2,12 +2,9 @@
 // The application's side of the platform: the calls the platform makes into the game at
 // launch and when the app goes to the background and comes back.
 
-namespace engine {
+#include "engine/view/Window.h"  // SurfaceAttributes
 
-struct SurfaceAttributes {
-  int red = 8, green = 8, blue = 8, alpha = 8;
-  int depth = 24, stencil = 8;
-};
+namespace engine {
 
 class Application {
  public:

@@ -2,6 +2,7 @@
 
 #include "Fixture.h"
 #include "engine/core/Node.h"
+#include "engine/core/Scene.h"
 
 namespace engine::testing {
 namespace {
@@ -28,6 +29,17 @@ TEST_F(NodeTest, TransformPlacesAnchorOnPositionThenScalesAndRotatesClockwise) {
   n->setRotation(90);  // clockwise: +x of the node points down
   expectNear(n->convertToWorldSpace({100, 25}), {200, 50});
   expectNear(n->convertToNodeSpace({200, 50}), {100, 25});
+}
+
+TEST_F(NodeTest, LayerIsPlacedByItsCornerAndScalesAboutItsAnchor) {
+  Layer* layer = Layer::create();  // 960 x 640, anchor in the middle
+  layer->setPosition(10, 0);
+  expectNear(layer->convertToWorldSpace({0, 0}), {10, 0});
+  layer->setScaleY(0.5f);
+  expectNear(layer->convertToWorldSpace({0, 640}), {10, 480});  // squeezed about the middle
+  layer->setAnchorPoint({0, 0});
+  expectNear(layer->convertToWorldSpace({0, 640}), {10, 320});  // towards the bottom edge
+  expectNear(layer->convertToWorldSpace({0, 0}), {10, 0});
 }
 
 TEST_F(NodeTest, BoundingBoxIsInParentSpaceAndWorldConversionComposes) {

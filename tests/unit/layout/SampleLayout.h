@@ -1,6 +1,6 @@
 #pragma once
 // A small layout that uses every node kind, property and ease once: the round-trip fixture,
-// the seed of the corruption cases and the tree the timeline tests animate.
+// the starting point of the corruption cases and the tree the timeline tests animate.
 //
 //   Root (960 x 640)
 //     Body            position and rotation 0..30          clip "Breath" 0..30

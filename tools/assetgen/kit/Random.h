@@ -1,5 +1,5 @@
 #pragma once
-// A small seeded generator for recipes: the same seed gives the same pictures and sounds on
+// A small generator for recipes: the same salt gives the same pictures and sounds on
 // every machine (std::mt19937's distributions are not portable, this is).
 
 #include <cstdint>
@@ -8,7 +8,7 @@ namespace assetgen {
 
 class Random {
  public:
-  explicit Random(uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+  explicit Random(uint64_t salt) : state_(salt * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
 
   uint64_t next() {  // splitmix64
     uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);

@@ -1,0 +1,109 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace tumbleberry {
+
+namespace {
+constexpr size_t kMaxArgs = 64;
+constexpr size_t kMaxArgBytes = 4096;
+
+bool number(const std::string& s, double lo, double hi, double& out) {
+  double v = 0;
+  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+  if (ec != std::errc() || end != s.data() + s.size() || !(v >= lo && v <= hi)) return false;
+  out = v;
+  return true;
+}
+}  // namespace
+
+const char* usageText() {
+  return "usage: tumbleberry [options]\n"
+         "  --headless          run without a window (Mesa's offscreen surface)\n"
+         "  --data-dir DIR      keep settings and photos in DIR\n"
+         "  --script FILE       play the script FILE (see docs/harness.md)\n"
+         "  --trace FILE        write what the game does to FILE (JSON lines)\n"
+         "  --screenshots DIR   write the scripts' screenshots into DIR\n"
+         "  --record FILE       write this windowed session as a script to FILE\n"
+         "  --autoplay          play the whole game from the built-in scripts\n"
+         "  --promo-url URL     the promotion server (http or https)\n"
+         "  --ads MODE          the test ads: fill (default), nofill, or silent (no answers)\n"
+         "  --ads-delay S       seconds the test ads take to answer (default 0.5)\n"
+         "  --banner-height PX  the test banner's height in pixels (default 60)\n"
+         "  --help              show this text\n";
+}
+
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
+                                        CommandLineError* error) {
+  auto fail = [error](std::string message) -> std::optional<Options> {
+    if (error) error->message = std::move(message);
+    return std::nullopt;
+  };
+  if (args.size() > kMaxArgs) return fail("too many arguments");
+  Options o;
+  struct Valued {
+    const char* name;
+    std::string Options::*field;
+  };
+  const Valued valued[] = {
+      {"--data-dir", &Options::dataDir}, {"--script", &Options::script},
+      {"--trace", &Options::trace},      {"--screenshots", &Options::screenshots},
+      {"--record", &Options::record},    {"--promo-url", &Options::promoUrl},
+      {"--ads", &Options::ads}};
+  std::string adsDelay, bannerHeight;
+  for (size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (a.size() > kMaxArgBytes) return fail("argument " + std::to_string(i) + " is too long");
+    if (a == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    if (a == "--autoplay") {
+      o.autoplay = true;
+      continue;
+    }
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (a == "--ads-delay" || a == "--banner-height") {
+      if (i + 1 >= args.size() || args[i + 1].empty()) return fail(a + " needs a value");
+      (a == "--ads-delay" ? adsDelay : bannerHeight) = args[++i];
+      continue;
+    }
+    bool known = false;
+    for (const Valued& v : valued) {
+      if (a != v.name) continue;
+      known = true;
+      if (i + 1 >= args.size() || args[i + 1].empty()) {
+        return fail(std::string(v.name) + " needs a value");
+      }
+      o.*(v.field) = args[++i];
+    }
+    if (!known) return fail("unknown option '" + a + "'");
+  }
+  if (o.ads != "fill" && o.ads != "nofill" && o.ads != "silent") {
+    return fail("--ads must be fill, nofill or silent");
+  }
+  if (!adsDelay.empty() && !number(adsDelay, 0, 60, o.adsDelay)) {
+    return fail("--ads-delay must be a number of seconds from 0 to 60");
+  }
+  double height = 0;
+  if (!bannerHeight.empty()) {
+    if (!number(bannerHeight, 0, 2000, height) || height != static_cast<int>(height)) {
+      return fail("--banner-height must be a whole number of pixels from 0 to 2000");
+    }
+    o.bannerHeight = static_cast<int>(height);
+  }
+  if (!o.script.empty() && o.autoplay) return fail("--script and --autoplay exclude each other");
+  if (!o.record.empty() && o.headless) {
+    return fail("--record records a person playing in a window; it cannot be headless");
+  }
+  if (!o.promoUrl.empty() && o.promoUrl.rfind("http://", 0) != 0 &&
+      o.promoUrl.rfind("https://", 0) != 0) {
+    return fail("--promo-url must start with http:// or https://");
+  }
+  return o;
+}
+
+}  // namespace tumbleberry

@@ -1,0 +1,37 @@
+#pragma once
+// The options of the `tumbleberry` executable. Parsing is bounded and never touches the file
+// system; checking that files can be read is the caller's job.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tumbleberry {
+
+struct Options {
+  bool headless = false;
+  bool autoplay = false;
+  bool help = false;
+  std::string dataDir;      // the writable folder; empty: the platform's default
+  std::string script;       // a script to play
+  std::string trace;        // where the trace goes
+  std::string screenshots;  // a folder for the scripts' screenshots
+  std::string record;       // where a windowed session is written as a script
+  std::string promoUrl;     // the promotion server, e.g. http://127.0.0.1:8080
+  // The desktop stand-in for the app's Java part (ads).
+  std::string ads = "fill";  // fill, nofill or silent (never answers)
+  double adsDelay = 0.5;     // seconds before each answer, 0 to 60
+  int bannerHeight = 60;     // pixels, 0 to 2000
+};
+
+struct CommandLineError {
+  std::string message;
+};
+
+// argv[0] is skipped. At most 64 arguments of at most 4096 bytes each.
+std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
+                                        CommandLineError* error);
+
+const char* usageText();
+
+}  // namespace tumbleberry

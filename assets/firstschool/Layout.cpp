@@ -1,0 +1,193 @@
+// "FirstSchoolDay.csb", the main layout of activity 1, with every sub-layout the scene runs a
+// timeline of, and the activity's two particle files.
+//
+// The main timeline drives only the top-level pieces: the clock rings, the mother walks in,
+// the girl sits up, the school part fades in and out. Each sub-layout's own timeline moves
+// what lies inside it.
+
+#include "assets/builders/Particles.h"
+#include "assets/firstschool/FirstSchool.h"
+#include "tools/assetgen/kit/AssetTree.h"
+#include "tools/assetgen/kit/Recipe.h"
+
+namespace assets::firstschool {
+namespace {
+
+struct SubLayouts {
+  LayoutDocument cloud, flower, mommy, seatedGirl, popUp1, popUp2, part2;
+};
+
+void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
+  writeLayout(out, "scenes/" + file, doc);
+}
+
+SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
+  writeStars(pics);
+  writeBoardColours(pics);
+  Doll girl = makeGirl(pics);
+  writeCoats(pics, girl);
+  const LayoutDocument girlDoc = girlLayout(pics, girl);
+  const LayoutDocument teacher = teacherLayout(pics);
+  const LayoutDocument dream = dreamLayout(pics);
+  const LayoutDocument card = cardLayout(pics);
+  const LayoutDocument quiz = quizLayout(pics);
+  const LayoutDocument hand = handLayout(pics);
+  SubLayouts s{cloudLayout(pics),
+               flowerLayout(pics),
+               mommyLayout(pics),
+               seatedGirlLayout(pics),
+               popUpLayout(pics, 1),
+               popUpLayout(pics, 2),
+               part2Layout(pics, girlDoc, teacher, dream, card, quiz, hand, girl)};
+  writeSub(out, "FirstSchoolGirl.csb", girlDoc);
+  writeSub(out, "FirstSchoolTeacher.csb", teacher);
+  writeSub(out, "FirstSchoolDreamShow.csb", dream);
+  writeSub(out, "FirstSchoolCardMaking.csb", card);
+  writeSub(out, "FirstSchoolPuzzle.csb", quiz);
+  writeSub(out, "FirstSchoolHandPointer.csb", hand);
+  writeSub(out, "FirstSchoolCloud1.csb", s.cloud);
+  writeSub(out, "FirstSchoolflower.csb", s.flower);
+  writeSub(out, "FirstMommy.csb", s.mommy);
+  writeSub(out, "FirstSchoolSittingGirl.csb", s.seatedGirl);
+  writeSub(out, "FirstSchoolPopUp1.csb", s.popUp1);
+  writeSub(out, "FirstSchoolPopUp2.csb", s.popUp2);
+  writeSub(out, "FirstSchoolPart2.csb", s.part2);
+  return s;
+}
+
+TimelineData mainTimeline() {
+  TimelineBuilder tl;
+  // The alarm: the clock jumps and shakes twice a second, its ring lines flashing.
+  tl.opacity("clock/Ring", 0, 0);
+  for (int burst = 0; burst < 2; ++burst) {
+    const int f = 1 + burst * 29;
+    tl.rotation("clock", f, 0, KeyEase::Linear);
+    for (int i = 1; i <= 5; ++i)
+      tl.rotation("clock", f + i * 4, i % 2 ? -13.f : 13.f, KeyEase::Linear);
+    tl.rotation("clock", f + 24, 0);
+    tl.position("clock", f, kClockAt);
+    tl.position("clock", f + 10, kClockAt + Vec2{0, 8});
+    tl.position("clock", f + 24, kClockAt);
+    tl.opacity("clock/Ring", f, 255);
+    tl.opacity("clock/Ring", f + 22, 255);
+    tl.opacity("clock/Ring", f + 27, 0);
+  }
+  tl.rotation("clock", 59, 0);
+  tl.clip("ClockAni", 1, 59);
+  // Woken up: the clock is still, the mother walks in from the right, the Zzz fade.
+  tl.rotation("clock", 60, 0);
+  tl.position("clock", 60, kClockAt);
+  tl.opacity("clock/Ring", 60, 0);
+  const int steps = 5;
+  for (int i = 0; i <= steps; ++i) {
+    const float t = static_cast<float>(i) / steps;
+    const Vec2 p = kMommyAway + (kMommyIn - kMommyAway) * t + Vec2{0, i % 2 ? 7.f : 0.f};
+    tl.position("Mommy", 60 + i * 14, p, i == steps ? KeyEase::SineInOut : KeyEase::Linear);
+  }
+  tl.opacity("Zzz", 60, 255);
+  tl.opacity("Zzz", 80, 0);
+  tl.clip("GirlWakeUp", 60, 150);
+  // She sits up in bed.
+  tl.rotation("SittingGirl", 150, -66, KeyEase::QuadOut);
+  tl.rotation("SittingGirl", 172, 5);
+  tl.rotation("SittingGirl", 180, 0);
+  tl.clip("SittingGirlShow", 150, 180);
+  // The school of her dream fades in over the bedroom, and later away again.
+  tl.shown("Part2", 181, false);
+  tl.shown("Part2", 182, true);
+  tl.opacity("Part2", 182, 0);
+  tl.opacity("Part2", 230, 255);
+  tl.clip("ScenePart2Show", 181, 230);
+  tl.opacity("Part2", 300, 255);
+  tl.opacity("Part2", 350, 0);
+  tl.shown("Part2", 300, true);
+  tl.shown("Part2", 352, false);
+  tl.clip("RemoveScenePart2", 300, 352);
+  return tl.build();
+}
+
+ParticleSpec circleStar() {
+  // Stars circling an answer, round and round until hidden.
+  ParticleSpec s;
+  s.texture = "star.png";
+  s.emitterType = 1;
+  s.maxParticles = 22;
+  s.duration = -1;
+  s.life = 1.1;
+  s.lifeVariance = 0.2;
+  s.maxRadius = 58;
+  s.maxRadiusVariance = 4;
+  s.minRadius = 54;
+  s.rotatePerSecond = 200;
+  s.startSize = 20;
+  s.startSizeVariance = 6;
+  s.finishSize = 8;
+  s.startColor = {1.0, 0.9, 0.3, 1.0};
+  s.finishColor = {1.0, 1.0, 1.0, 0.0};
+  s.additive = true;
+  return s;
+}
+
+ParticleSpec complation() {
+  // The closing shower: coloured stars rising over the whole room and falling back.
+  ParticleSpec s;
+  s.texture = "star.png";
+  s.maxParticles = 180;
+  s.duration = 1.4;
+  s.angle = 90;
+  s.angleVariance = 30;
+  s.speed = 420;
+  s.speedVariance = 120;
+  s.gravityY = -380;
+  s.sourceVarianceX = 420;
+  s.sourceVarianceY = 20;
+  s.life = 2.4;
+  s.lifeVariance = 0.5;
+  s.startSize = 30;
+  s.startSizeVariance = 10;
+  s.finishSize = 14;
+  s.rotationEnd = 360;
+  s.rotationEndVariance = 180;
+  s.startColor = {1.0, 0.7, 0.5, 1.0};
+  s.startColorVariance = {0.3, 0.3, 0.5, 0.0};
+  s.finishColor = {1.0, 1.0, 1.0, 0.2};
+  return s;
+}
+
+TB_RECIPE("firstschool/particles", 1, [](assetgen::AssetTree& out) {
+  writeParticle(out, "particles/firstSchoolCircleStar.plist", circleStar());
+  writeParticle(out, "particles/firstSchoolComplation.plist", complation());
+});
+
+TB_RECIPE("firstschool/layouts", 4, [](assetgen::AssetTree& out) {
+  PictureStore pics(out);
+  const SubLayouts sub = makeSubLayouts(out, pics);
+
+  LayoutDocument doc;
+  doc.root = sceneRoot("FirstSchoolDay");
+  auto add = [&](LayoutNode n, int z) {
+    n.localZ = z;
+    doc.root.children.push_back(std::move(n));
+  };
+  add(spriteOf("Bedroom", bedroomPicture(pics), {0, 0}, {0, 0}), 0);
+  add(embed(sub.flower, "flowerBg", {445, 330}), 1);
+  add(clockNode(pics), 1);
+  add(embed(sub.mommy, "Mommy", kMommyAway), 2);
+  LayoutNode seated = embed(sub.seatedGirl, "SittingGirl", kSeatedGirlWaist);
+  seated.rotation = -66;  // asleep, her head on the pillow
+  add(seated, 2);
+  add(spriteOf("Blanket", blanketPicture(pics), {295, 190}), 3);
+  add(zzzNode(pics), 3);
+  add(embed(sub.popUp1, "PopUp1", {745, 402}), 4);
+  add(embed(sub.popUp2, "PopUp2", {270, 386}), 4);
+  add(embed(sub.part2, "Part2", {0, 0}), 5);
+  add(embed(sub.cloud, "CloudBg", {0, 0}), 6);
+  LayoutNode stars = LayoutNode::particle("Complation", "particles/firstSchoolComplation.plist");
+  stars.position = {480, 180};
+  add(stars, 7);
+  doc.timeline = mainTimeline();
+  writeLayout(out, "scenes/FirstSchoolDay.csb", doc);
+});
+
+}  // namespace
+}  // namespace assets::firstschool

@@ -1,0 +1,100 @@
+// Activity 1 without a window: building its scene (the main layout with its thirteen
+// sub-layouts, twenty timelines, every picture decoded again after the texture purge the
+// set-up does), and its frames in the busiest stretch, the girl's dream: clouds sweeping, the
+// school fading in under the dream haze, star particles, the speech bubble changing, four
+// breathing characters and the flowers, all at once.
+#include <benchmark/benchmark.h>
+
+#include "activities/GamePlaySceneFirstDaySchool.h"
+#include "app/TumbleberryApp.h"
+#include "engine/action/ActionManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/AppIdentity.h"
+#include "engine/core/Director.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/harness/NodeFinder.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+using namespace engine;
+using tumbleberry::GamePlaySceneFirstDaySchool;
+
+constexpr int kFramesPerRun = 120;  // two seconds of the dream
+
+void prepare() {
+  setAppIdentity("tumbleberry", "TUMBLEBERRY");
+  FileUtils& files = FileUtils::instance();
+  files.setAssetRoot(TB_ASSET_DIR);
+  files.clearSearchPaths();
+  for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
+  Audio::instance().startSilent();
+}
+
+void BM_BuildFirstDaySchool(benchmark::State& state) {
+  prepare();
+  Director director;
+  for (auto _ : state) {
+    Scene* scene = GamePlaySceneFirstDaySchool::createScene();
+    benchmark::DoNotOptimize(scene);
+    AutoreleasePool::shared().drain();
+  }
+  TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_BuildFirstDaySchool)->Unit(benchmark::kMillisecond);
+
+// A fresh scene played to the moment the dream begins: the alarm, a tap on the clock, and the
+// ten seconds of the bedroom sequence.
+void toTheDream(Director& director) {
+  director.replaceScene(GamePlaySceneFirstDaySchool::createScene());
+  director.advance(3.0);
+  Node* clock = harness::findNode(director.getRunningScene(), "clock");
+  const Vec2 p = harness::worldCentre(clock);
+  director.eventDispatcher().touchBegan(0, p);
+  director.mainLoop();
+  director.eventDispatcher().touchEnded(0, p);
+  director.advance(9.9);
+}
+
+// Per frame: the scheduler (actions, timelines, particles), with or without building the
+// frame's draw data.
+void dreamFrames(benchmark::State& state, bool visit) {
+  prepare();
+  Director director;
+  director.setDrawingEnabled(false);
+  DrawList list;
+  size_t actions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    toTheDream(director);
+    actions = director.actionManager().getNumberOfRunningActions();
+    state.ResumeTiming();
+    for (int i = 0; i < kFramesPerRun; ++i) {
+      director.mainLoop();
+      if (visit) {
+        list.clear();
+        director.visitRunningScene(list);
+        benchmark::DoNotOptimize(list);
+      }
+    }
+  }
+  state.counters["frame"] = benchmark::Counter(
+      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["actions"] = static_cast<double>(actions);
+  TextureCache::instance().removeAllTextures();
+}
+
+void BM_FirstDaySchoolDreamFrame(benchmark::State& state) {
+  dreamFrames(state, false);
+}
+BENCHMARK(BM_FirstDaySchoolDreamFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_FirstDaySchoolDreamFrameWithDrawData(benchmark::State& state) {
+  dreamFrames(state, true);
+}
+BENCHMARK(BM_FirstDaySchoolDreamFrameWithDrawData)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace

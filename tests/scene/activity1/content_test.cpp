@@ -1,0 +1,280 @@
+// Activity 1's content against what the scene does with it: every node found, every control
+// big enough for a finger, every clip there and short enough for the wait after it, and every
+// frame at which the scene replays or pauses a timeline a true rest pose.
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/layout/Layout.h"
+#include "engine/layout/Timeline.h"
+#include "tests/scene/activity1/FirstDayFixture.h"
+
+namespace tumbleberry::testing {
+namespace {
+
+using engine::Node;
+
+class FirstDayContentTest : public FirstDayFixture {};
+
+TEST_F(FirstDayContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
+  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  const std::vector<std::pair<const char*, const void*>> members = {
+      {"clockNode", a->clockNode},
+      {"cloudTimeline", a->cloudTimeline},
+      {"flowerTimeline", a->flowerTimeline},
+      {"mommyFaceTimeline", a->mommyFaceTimeline},
+      {"seatedGirlFaceTimeline", a->seatedGirlFaceTimeline},
+      {"popUpTimelines[0]", a->popUpTimelines[0]},
+      {"popUpTimelines[1]", a->popUpTimelines[1]},
+      {"part2Timeline", a->part2Timeline},
+      {"dreamTimeline", a->dreamTimeline},
+      {"girlFaceTimeline", a->girlFaceTimeline},
+      {"teacherFaceTimeline", a->teacherFaceTimeline},
+      {"cardTimeline", a->cardTimeline},
+      {"quizTimeline", a->quizTimeline},
+      {"coatBodyPart", a->coatBodyPart},
+      {"leftArmTopPart", a->leftArmTopPart},
+      {"leftArmCenterPart", a->leftArmCenterPart},
+      {"rightArmTopPart", a->rightArmTopPart},
+      {"rightArmCenterPart", a->rightArmCenterPart},
+      {"idCardNode", a->idCardNode},
+      {"chalkNode", a->chalkNode},
+      {"penNode", a->penNode},
+      {"coatPreview", a->coatPreview},
+      {"movingBoard", a->movingBoard},
+      {"classBoard", a->classBoard},
+      {"movingStar", a->movingStar},
+      {"quizStar", a->quizStar},
+      {"quizHintParticle", a->quizHintParticle},
+      {"handPointer", a->handPointer},
+      {"completionParticle", a->completionParticle},
+  };
+  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  for (int i = 0; i < 4; ++i) EXPECT_NE(a->stepButtons[i], nullptr) << "step button " << i;
+  EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
+  EXPECT_EQ(a->chalkNode->getPosition(), engine::Vec2(52.05f, 197.15f));
+  EXPECT_EQ(a->teacherNode->getPosition(), engine::Vec2(1100.f, 213.49f));
+  EXPECT_FALSE(a->idCardNode->isVisible());
+  EXPECT_FALSE(a->handPointer->isVisible());
+  EXPECT_FALSE(a->quizHintParticle->isVisible());
+}
+
+TEST_F(FirstDayContentTest, EveryControlIsBigEnoughForASmallFinger) {
+  std::vector<std::pair<std::string, Node*>> controls = {{"clock", a->clockNode},
+                                                         {"chalk", a->chalkNode},
+                                                         {"pen", a->penNode},
+                                                         {"ans1", a->answerTargets[0]},
+                                                         {"ans2", a->answerTargets[1]},
+                                                         {"selectans1", a->answerButtons[0]},
+                                                         {"selectans2", a->answerButtons[1]}};
+  for (int i = 0; i < 4; ++i) controls.push_back({"step " + std::to_string(i), a->stepButtons[i]});
+  for (const ItemGrid* g : {&a->coatControls, &a->boardControls, &a->starControls}) {
+    for (Node* n : g->items) controls.push_back({n->getName(), n});
+    controls.push_back({"page 1", g->pageButtons[0]});
+    controls.push_back({"page 2", g->pageButtons[1]});
+    controls.push_back({"close", g->closeButton});
+  }
+  for (const auto& [name, n] : controls) {
+    ASSERT_NE(n, nullptr) << name;
+    EXPECT_GE(n->getContentSize().width, 64) << name;
+    EXPECT_GE(n->getContentSize().height, 64) << name;
+  }
+}
+
+// The clips the scene plays once, with the wait that follows each in its sequence.
+struct ClipRule {
+  const char* file;
+  const char* clip;
+  double wait;
+};
+const ClipRule kClipRules[] = {
+    {"FirstSchoolDay.csb", "GirlWakeUp", 1.5},
+    {"FirstSchoolDay.csb", "SittingGirlShow", 0.5},
+    {"FirstSchoolDay.csb", "ScenePart2Show", 3.5},
+    {"FirstSchoolDay.csb", "RemoveScenePart2", 2},
+    {"FirstSchoolPopUp1.csb", "PopUpcome", 0.6666},
+    {"FirstSchoolPopUp1.csb", "PopUpOut", 0.6666},
+    {"FirstSchoolPopUp2.csb", "PopUpcome", 0.6666},
+    {"FirstSchoolPopUp2.csb", "ChangeText", 3.5},
+    {"FirstSchoolPopUp2.csb", "PopUpOut", 1.5},
+    {"FirstMommy.csb", "PopUpeye", 0.6666},
+    {"FirstMommy.csb", "RemovePopUpexpression", 0.6666},
+    {"FirstSchoolSittingGirl.csb", "PopUpeye", 0.6666},
+    {"FirstSchoolSittingGirl.csb", "RemovePopUpexpression", 1.5},
+    {"FirstSchoolCloud1.csb", "CloudMove", 1},
+    {"FirstSchoolDreamShow.csb", "DreamShow", 3.5},
+    {"FirstSchoolDreamShow.csb", "DreamOut", 1.5},
+    {"FirstSchoolPart2.csb", "DressGridComing", 1},
+    {"FirstSchoolPart2.csb", "DressMoveOngirl", 0.6666},
+    {"FirstSchoolPart2.csb", "DressGridOut", 1},
+    {"FirstSchoolPart2.csb", "CardComing", 1.5},
+    {"FirstSchoolPart2.csb", "boardGridCome", 1},
+    {"FirstSchoolPart2.csb", "BoardMove", 0.6666},
+    {"FirstSchoolPart2.csb", "boardGridOut", 1},
+    {"FirstSchoolPart2.csb", "StarGridCome", 1},
+    {"FirstSchoolPart2.csb", "StarMove", 0.6666},
+    {"FirstSchoolPart2.csb", "StarGridOut", 1},
+    {"FirstSchoolCardMaking.csb", "PenWorking", 0.3333 + 2 + 0.3333 + 1.5 + 1},
+    {"FirstSchoolCardMaking.csb", "PenOut", 0.6666},
+    {"FirstSchoolPuzzle.csb", "ShowQuiz1", 1},
+    {"FirstSchoolPuzzle.csb", "TickAns1", 1},
+    {"FirstSchoolPuzzle.csb", "ShowQuiz2", 2},
+    {"FirstSchoolPuzzle.csb", "TickAns2", 1},
+    {"FirstSchoolPuzzle.csb", "ChockWorking1", 0.3 + 1.5},
+    {"FirstSchoolPuzzle.csb", "ChockWorking2", 0.3 + 2},
+    {"FirstSchoolPuzzle.csb", "RemoveAllAns", 0.5},
+    {"FirstSchoolPuzzle.csb", "TeacherGiveNo", 0.3 + 3},
+    {"FirstSchoolGirl.csb", "DressUpAni0", 2},
+    {"FirstSchoolTeacher.csb", "MainAni", 4.5},
+    {"FirstSchoolTeacher.csb", "Empaty", 1},
+};
+
+const engine::TimelineClip* findClip(const std::string& file, const std::string& name) {
+  auto doc = engine::loadLayoutDocument(file);
+  if (!doc) return nullptr;
+  for (const auto& c : doc->timeline.clips) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+TEST_F(FirstDayContentTest, EveryClipFinishesWithinTheWaitThatFollowsIt) {
+  for (const ClipRule& r : kClipRules) {
+    const engine::TimelineClip* c = findClip(r.file, r.clip);
+    ASSERT_NE(c, nullptr) << r.file << " has no clip " << r.clip;
+    EXPECT_LE((c->last - c->first) / 60.0, r.wait + 1e-9) << r.file << " " << r.clip;
+  }
+  // The loops only need to be there.
+  const std::pair<const char*, const char*> loops[] = {
+      {"FirstSchoolDay.csb", "ClockAni"},
+      {"FirstSchoolflower.csb", "flowerAni"},
+      {"FirstMommy.csb", "Breath"},
+      {"FirstMommy.csb", "lipAni"},
+      {"FirstSchoolSittingGirl.csb", "Breath"},
+      {"FirstSchoolSittingGirl.csb", "lipAni"},
+      {"FirstSchoolGirl.csb", "Breath"},
+      {"FirstSchoolTeacher.csb", "Breath"},
+      {"FirstSchoolPart2.csb", "btnAni1"},
+      {"FirstSchoolPart2.csb", "btnAni2"},
+      {"FirstSchoolPart2.csb", "btnAni3"},
+      {"FirstSchoolPart2.csb", "btnAni5"},
+      {"FirstSchoolPart2.csb", "ChockAni"},
+      {"FirstSchoolCardMaking.csb", "PenAni"},
+      {"FirstSchoolPuzzle.csb", "BlinkAni1"},
+      {"FirstSchoolPuzzle.csb", "BlinkAni2"},
+      {"FirstSchoolHandPointer.csb", "HandPointerAni1"},
+      {"FirstSchoolHandPointer.csb", "HandPointerAni2"}};
+  for (const auto& [file, name] : loops)
+    EXPECT_NE(findClip(file, name), nullptr) << file << " " << name;
+}
+
+// --- rest poses: posing a timeline where the scene replays or pauses it moves nothing.
+
+struct Look {
+  engine::Vec2 position;
+  float scaleX, scaleY, rotation;
+  bool visible;
+  int opacity;
+};
+
+std::map<std::string, Look> snapshot(Node* root) {
+  std::map<std::string, Look> out;
+  std::function<void(Node*, const std::string&)> walk = [&](Node* n, const std::string& path) {
+    out[path] = {n->getPosition(), n->getScaleX(), n->getScaleY(),
+                 n->getRotation(), n->isVisible(), n->getOpacity()};
+    for (Node* c : n->getChildren()) walk(c, path + "/" + c->getName());
+  };
+  walk(root, root->getName());
+  return out;
+}
+
+// Differences between two snapshots, leaving out the nodes named in `skip` (and what lies
+// below them): a loop the press itself stops, or a node the scene's code changes at the press.
+std::vector<std::string> differences(const std::map<std::string, Look>& before,
+                                     const std::map<std::string, Look>& after,
+                                     const std::vector<std::string>& skip) {
+  std::vector<std::string> out;
+  for (const auto& entry : before) {
+    const std::string& path = entry.first;
+    const Look& b = entry.second;
+    const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
+      return path.find("/" + s) != std::string::npos;
+    });
+    if (skipped) continue;
+    const Look& c = after.at(path);
+    const bool same = b.position.distance(c.position) < 0.01f && b.visible == c.visible &&
+                      b.opacity == c.opacity && std::abs(b.rotation - c.rotation) < 0.01f &&
+                      std::abs(b.scaleX - c.scaleX) < 1e-3f &&
+                      std::abs(b.scaleY - c.scaleY) < 1e-3f;
+    if (!same) out.push_back(path);
+  }
+  return out;
+}
+
+TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
+  using Diff = std::vector<std::string>;
+  toSchool();
+  // Stage by stage: the look of the school part just before a press, and just after the
+  // press has posed the timeline and started the clip (no frame in between).
+  auto pressAndCompare = [&](Node* control, const std::string& pulsing) {
+    const auto before = snapshot(a->part2Node);
+    press(at(control));
+    const auto after = snapshot(a->part2Node);
+    release(at(control));
+    return differences(before, after, {pulsing, "cirlclestar"});
+  };
+  EXPECT_EQ(pressAndCompare(a->stepButtons[0], "btn1"), Diff{});  // frame 70
+  run(1.1);
+  tapNode(a->coatCloseButton);
+  run(3.1);
+  EXPECT_EQ(pressAndCompare(a->stepButtons[1], "btn2"), Diff{});  // 240
+  run(1.6);
+  EXPECT_EQ(pressAndCompare(a->penNode, "Pen"), Diff{});  // the card's 60
+  run(7.9);
+  EXPECT_EQ(pressAndCompare(a->stepButtons[2], "btn3"), Diff{});  // 380
+  run(1.1);
+  tapNode(a->boardCloseButton);
+  run(5.1);
+  EXPECT_EQ(pressAndCompare(a->answerButtons[0], "selectans1"), Diff{});  // the quiz's 160
+  run(3.1);
+  EXPECT_EQ(pressAndCompare(a->answerButtons[1], "selectans2"), Diff{});  // 340
+  run(3.1);
+  // Picking the chalk up pauses the school part at 580.
+  const auto before = snapshot(a->part2Node);
+  press(at(a->chalkNode));
+  EXPECT_EQ(differences(before, snapshot(a->part2Node), {"btn4", "HandPointer"}), Diff{});
+  release(at(a->chalkNode));
+  run(0.5);
+  dragChalkTo(target(0));
+  run(2.9);
+  dragChalkTo(target(1));
+  run(7.2);
+  dragChalkTo(target(1));
+  run(5.4);
+  EXPECT_EQ(pressAndCompare(a->stepButtons[3], "btn5"), Diff{});  // 640
+}
+
+TEST_F(FirstDayContentTest, TheWakeUpFrameIsARestPoseOfTheBedroom) {
+  run(3.0);
+  auto bedroom = [&] {
+    auto s = snapshot(a->rootNode);
+    std::erase_if(s, [](const auto& e) {
+      // The ringing clock stops where it is; the school part has its own test.
+      return e.first.find("/clock") != std::string::npos ||
+             e.first.find("/Part2/") != std::string::npos;
+    });
+    return s;
+  };
+  run(0.25);
+  const auto before = bedroom();
+  press(at(a->clockNode));
+  const auto after = bedroom();
+  EXPECT_EQ(differences(before, after, {}), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace tumbleberry::testing

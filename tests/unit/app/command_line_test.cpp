@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace tumbleberry {
+namespace {
+
+std::optional<Options> parse(std::vector<std::string> args, std::string* message = nullptr) {
+  args.insert(args.begin(), "tumbleberry");
+  CommandLineError error;
+  auto o = parseCommandLine(args, &error);
+  if (message) *message = error.message;
+  return o;
+}
+
+TEST(CommandLine, EveryOptionIsRead) {
+  auto o = parse({"--headless", "--data-dir", "d", "--script", "s", "--trace", "t", "--screenshots",
+                  "p", "--promo-url", "http://127.0.0.1:9"});
+  ASSERT_TRUE(o);
+  EXPECT_TRUE(o->headless);
+  EXPECT_EQ(o->dataDir, "d");
+  EXPECT_EQ(o->script, "s");
+  EXPECT_EQ(o->trace, "t");
+  EXPECT_EQ(o->screenshots, "p");
+  EXPECT_EQ(o->promoUrl, "http://127.0.0.1:9");
+  EXPECT_TRUE(parse({"--autoplay"})->autoplay);
+  EXPECT_TRUE(parse({"--help"})->help);
+  EXPECT_EQ(parse({"--record", "r"})->record, "r");
+  auto ads = parse({"--ads", "nofill", "--ads-delay", "1.5", "--banner-height", "90"});
+  ASSERT_TRUE(ads);
+  EXPECT_EQ(ads->ads, "nofill");
+  EXPECT_DOUBLE_EQ(ads->adsDelay, 1.5);
+  EXPECT_EQ(ads->bannerHeight, 90);
+}
+
+TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{"--fast"}, "unknown option '--fast'"},
+      {{"--script"}, "--script needs a value"},
+      {{"--trace", ""}, "--trace needs a value"},
+      {{"--script", "a", "--autoplay"}, "--script and --autoplay exclude each other"},
+      {{"--headless", "--record", "r"},
+       "--record records a person playing in a window; it cannot be headless"},
+      {{"--promo-url", "ftp://x"}, "--promo-url must start with http:// or https://"},
+      {{std::string(5000, 'x')}, "argument 1 is too long"},
+      {{"--ads", "maybe"}, "--ads must be fill, nofill or silent"},
+      {{"--ads-delay", "-1"}, "--ads-delay must be a number of seconds from 0 to 60"},
+      {{"--ads-delay", "nan"}, "--ads-delay must be a number of seconds from 0 to 60"},
+      {{"--banner-height", "12.5"},
+       "--banner-height must be a whole number of pixels from 0 to 2000"},
+      {{"--banner-height"}, "--banner-height needs a value"},
+  };
+  for (const Case& k : cases) {
+    std::string message;
+    EXPECT_FALSE(parse(k.args, &message)) << k.message;
+    EXPECT_EQ(message, k.message);
+  }
+}
+
+}  // namespace
+}  // namespace tumbleberry
