@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/SettingsKeys.h"
+#include "assets/manifest/ShellAssets.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -63,28 +64,9 @@ Node* namedChild(Node* parent, const std::string& name) {
 }  // namespace
 
 const std::array<Vec2, GamePlaySceneSelection::kActivityCount>
-    GamePlaySceneSelection::kHandPositions = {{{65.83f, 303.33f},
-                                               {128.75f, 465.97f},
-                                               {101.13f, 630.83f},
-                                               {416.47f, 614.19f},
-                                               {617.99f, 636.32f},
-                                               {728.66f, 552.22f},
-                                               {779.57f, 408.35f},
-                                               {548.81f, 476.97f},
-                                               {467.51f, 324.26f},
-                                               {812.81f, 246.8f}}};
-
+    GamePlaySceneSelection::kHandPositions = assets::manifest::kMapHandPositions;
 const std::array<Vec2, GamePlaySceneSelection::kActivityCount>
-    GamePlaySceneSelection::kIndicatorPositions = {{{103.78f, 137.73f},
-                                                    {191.76f, 311.97f},
-                                                    {148.63f, 491.37f},
-                                                    {464.32f, 520.7f},
-                                                    {679.21f, 543.12f},
-                                                    {857.63f, 453.41f},
-                                                    {867.98f, 272.27f},
-                                                    {569.53f, 318.84f},
-                                                    {483.26f, 175.65f},
-                                                    {852.42f, 111.82f}}};
+    GamePlaySceneSelection::kIndicatorPositions = assets::manifest::kMapIndicatorPositions;
 
 Scene* GamePlaySceneSelection::createScene() {
   Scene* scene = Scene::create();

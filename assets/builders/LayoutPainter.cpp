@@ -11,61 +11,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-double bounceOut(double t) {
-  if (t < 1 / 2.75) return 7.5625 * t * t;
-  if (t < 2 / 2.75) {
-    t -= 1.5 / 2.75;
-    return 7.5625 * t * t + 0.75;
-  }
-  if (t < 2.5 / 2.75) {
-    t -= 2.25 / 2.75;
-    return 7.5625 * t * t + 0.9375;
-  }
-  t -= 2.625 / 2.75;
-  return 7.5625 * t * t + 0.984375;
-}
-
-double ease(KeyEase e, double t) {
-  switch (e) {
-    case KeyEase::Linear:
-      return t;
-    case KeyEase::QuadIn:
-      return t * t;
-    case KeyEase::QuadOut:
-      return t * (2 - t);
-    case KeyEase::QuadInOut:
-      return t < 0.5 ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case KeyEase::CubicIn:
-      return t * t * t;
-    case KeyEase::CubicOut:
-      return 1 - std::pow(1 - t, 3);
-    case KeyEase::CubicInOut:
-      return t < 0.5 ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3) / 2;
-    case KeyEase::SineIn:
-      return 1 - std::cos(t * kPi / 2);
-    case KeyEase::SineOut:
-      return std::sin(t * kPi / 2);
-    case KeyEase::SineInOut:
-      return -(std::cos(kPi * t) - 1) / 2;
-    case KeyEase::ExponentialIn:
-      return t == 0 ? 0 : std::pow(2, 10 * t - 10);
-    case KeyEase::ExponentialOut:
-      return t == 1 ? 1 : 1 - std::pow(2, -10 * t);
-    case KeyEase::ExponentialInOut:
-      if (t == 0 || t == 1) return t;
-      return t < 0.5 ? std::pow(2, 20 * t - 10) / 2 : (2 - std::pow(2, -20 * t + 10)) / 2;
-    case KeyEase::BounceIn:
-      return 1 - bounceOut(1 - t);
-    case KeyEase::BounceOut:
-      return bounceOut(t);
-    case KeyEase::BounceInOut:
-      return t < 0.5 ? (1 - bounceOut(1 - 2 * t)) / 2 : (1 + bounceOut(2 * t - 1)) / 2;
-    case KeyEase::Hold:
-      return 0;
-  }
-  return t;
-}
-
 LayoutNode* findMutable(LayoutNode& root, const std::string& path) {
   return const_cast<LayoutNode*>(engine::findLayoutNode(root, path));
 }
@@ -79,7 +24,8 @@ void applyTrack(LayoutNode& n, const engine::TimelineTrack& t, int frame) {
   const Keyframe& b = (i + 1 < keys.size() && !before) ? keys[i + 1] : a;
   double u = 0;
   if (&a != &b && b.frame > a.frame && frame > a.frame)
-    u = ease(a.ease, std::clamp(double(frame - a.frame) / (b.frame - a.frame), 0.0, 1.0));
+    u = engine::keyEaseProgress(
+        a.ease, std::clamp(double(frame - a.frame) / (b.frame - a.frame), 0.0, 1.0));
   auto lerp = [u](double x, double y) { return static_cast<float>(x + (y - x) * u); };
   switch (t.property) {
     case TrackProperty::Position:

@@ -7,7 +7,33 @@
 #include <array>
 #include <string_view>
 
+#include "engine/core/Geometry.h"
+
 namespace assets::manifest {
+
+// The activity map: where the hint hand and the indicator stand for each activity button
+// ("HandPointerPosition" 0 to 9). The map scene places them there and the map's recipe puts
+// each button where both point.
+inline constexpr std::array<engine::Vec2, 10> kMapHandPositions = {{{65.83f, 303.33f},
+                                                                    {128.75f, 465.97f},
+                                                                    {101.13f, 630.83f},
+                                                                    {416.47f, 614.19f},
+                                                                    {617.99f, 636.32f},
+                                                                    {728.66f, 552.22f},
+                                                                    {779.57f, 408.35f},
+                                                                    {548.81f, 476.97f},
+                                                                    {467.51f, 324.26f},
+                                                                    {812.81f, 246.8f}}};
+inline constexpr std::array<engine::Vec2, 10> kMapIndicatorPositions = {{{103.78f, 137.73f},
+                                                                         {191.76f, 311.97f},
+                                                                         {148.63f, 491.37f},
+                                                                         {464.32f, 520.7f},
+                                                                         {679.21f, 543.12f},
+                                                                         {857.63f, 453.41f},
+                                                                         {867.98f, 272.27f},
+                                                                         {569.53f, 318.84f},
+                                                                         {483.26f, 175.65f},
+                                                                         {852.42f, 111.82f}}};
 
 struct ClipUse {
   std::string_view name;

@@ -10,6 +10,7 @@
 #include "assets/builders/Palette.h"
 #include "assets/builders/PaperDoll.h"
 #include "assets/builders/Scenery.h"
+#include "assets/manifest/ShellAssets.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -21,26 +22,8 @@ using assetgen::Image;
 using assetgen::Pen;
 
 // Where the scene puts the hint hand and the indicator for each activity button.
-constexpr std::array<Vec2, 10> kHand = {{{65.83f, 303.33f},
-                                         {128.75f, 465.97f},
-                                         {101.13f, 630.83f},
-                                         {416.47f, 614.19f},
-                                         {617.99f, 636.32f},
-                                         {728.66f, 552.22f},
-                                         {779.57f, 408.35f},
-                                         {548.81f, 476.97f},
-                                         {467.51f, 324.26f},
-                                         {812.81f, 246.8f}}};
-constexpr std::array<Vec2, 10> kIndicator = {{{103.78f, 137.73f},
-                                              {191.76f, 311.97f},
-                                              {148.63f, 491.37f},
-                                              {464.32f, 520.7f},
-                                              {679.21f, 543.12f},
-                                              {857.63f, 453.41f},
-                                              {867.98f, 272.27f},
-                                              {569.53f, 318.84f},
-                                              {483.26f, 175.65f},
-                                              {852.42f, 111.82f}}};
+constexpr const auto& kHand = manifest::kMapHandPositions;
+constexpr const auto& kIndicator = manifest::kMapIndicatorPositions;
 
 // Each button sits between the hand's fingertip and the indicator, so both land on it.
 Vec2 buttonCentre(int i) {

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/action/Ease.h"
+
 namespace engine {
 namespace {
 
@@ -65,6 +67,46 @@ const LayoutNode* findLayoutNode(const LayoutNode& root, std::string_view path) 
     node = next;
   }
   return node;
+}
+
+double keyEaseProgress(KeyEase ease, double t) {
+  switch (ease) {
+    case KeyEase::Linear:
+      return t;
+    case KeyEase::QuadIn:
+      return applyEase(EaseCurve::QuadIn, t);
+    case KeyEase::QuadOut:
+      return applyEase(EaseCurve::QuadOut, t);
+    case KeyEase::QuadInOut:
+      return applyEase(EaseCurve::QuadInOut, t);
+    case KeyEase::CubicIn:
+      return applyEase(EaseCurve::CubicIn, t);
+    case KeyEase::CubicOut:
+      return applyEase(EaseCurve::CubicOut, t);
+    case KeyEase::CubicInOut:
+      return applyEase(EaseCurve::CubicInOut, t);
+    case KeyEase::SineIn:
+      return applyEase(EaseCurve::SineIn, t);
+    case KeyEase::SineOut:
+      return applyEase(EaseCurve::SineOut, t);
+    case KeyEase::SineInOut:
+      return applyEase(EaseCurve::SineInOut, t);
+    case KeyEase::ExponentialIn:
+      return applyEase(EaseCurve::ExponentialIn, t);
+    case KeyEase::ExponentialOut:
+      return applyEase(EaseCurve::ExponentialOut, t);
+    case KeyEase::ExponentialInOut:
+      return applyEase(EaseCurve::ExponentialInOut, t);
+    case KeyEase::BounceIn:
+      return applyEase(EaseCurve::BounceIn, t);
+    case KeyEase::BounceOut:
+      return applyEase(EaseCurve::BounceOut, t);
+    case KeyEase::BounceInOut:
+      return applyEase(EaseCurve::BounceInOut, t);
+    case KeyEase::Hold:
+      return 0;
+  }
+  return t;
 }
 
 }  // namespace engine

@@ -24,46 +24,6 @@ struct Sample {
   double t = 0;
 };
 
-double easeBetween(KeyEase ease, double t) {
-  switch (ease) {
-    case KeyEase::Linear:
-      return t;
-    case KeyEase::QuadIn:
-      return applyEase(EaseCurve::QuadIn, t);
-    case KeyEase::QuadOut:
-      return applyEase(EaseCurve::QuadOut, t);
-    case KeyEase::QuadInOut:
-      return applyEase(EaseCurve::QuadInOut, t);
-    case KeyEase::CubicIn:
-      return applyEase(EaseCurve::CubicIn, t);
-    case KeyEase::CubicOut:
-      return applyEase(EaseCurve::CubicOut, t);
-    case KeyEase::CubicInOut:
-      return applyEase(EaseCurve::CubicInOut, t);
-    case KeyEase::SineIn:
-      return applyEase(EaseCurve::SineIn, t);
-    case KeyEase::SineOut:
-      return applyEase(EaseCurve::SineOut, t);
-    case KeyEase::SineInOut:
-      return applyEase(EaseCurve::SineInOut, t);
-    case KeyEase::ExponentialIn:
-      return applyEase(EaseCurve::ExponentialIn, t);
-    case KeyEase::ExponentialOut:
-      return applyEase(EaseCurve::ExponentialOut, t);
-    case KeyEase::ExponentialInOut:
-      return applyEase(EaseCurve::ExponentialInOut, t);
-    case KeyEase::BounceIn:
-      return applyEase(EaseCurve::BounceIn, t);
-    case KeyEase::BounceOut:
-      return applyEase(EaseCurve::BounceOut, t);
-    case KeyEase::BounceInOut:
-      return applyEase(EaseCurve::BounceInOut, t);
-    case KeyEase::Hold:
-      return 0;
-  }
-  return t;
-}
-
 Sample sample(const std::vector<Keyframe>& keys, double frame) {
   auto after = std::upper_bound(keys.begin(), keys.end(), frame + kFrameEpsilon,
                                 [](double f, const Keyframe& k) { return f < k.frame; });
@@ -72,7 +32,7 @@ Sample sample(const std::vector<Keyframe>& keys, double frame) {
   if (after == keys.end()) return {key, 0};
   const Keyframe& a = keys[key];
   const double t = (frame - a.frame) / (after->frame - a.frame);
-  return {key, easeBetween(a.ease, std::clamp(t, 0.0, 1.0))};
+  return {key, keyEaseProgress(a.ease, std::clamp(t, 0.0, 1.0))};
 }
 
 float mix(float a, float b, double t) {
