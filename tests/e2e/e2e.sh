@@ -49,6 +49,12 @@ case $case_name in
   autoplay)
     "$game" --headless --autoplay --data-dir "$work/data" --trace "$work/t.jsonl" \
       || fail "autoplay failed"
+    # Every file, node and clip the scenes ask for on the way exists.
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' "$work/t.jsonl" \
+      || fail "the autoplay did not reach the level-complete overlay"
     ;;
   *)
     fail "unknown case"
