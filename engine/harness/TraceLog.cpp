@@ -75,6 +75,7 @@ void TraceLog::record(const trace::Event& e) {
     const std::string line = toJson(events_.back());
     std::fputs(line.c_str(), file_);
     std::fputc('\n', file_);
+    std::fflush(file_);  // whoever watches the file sees each event as it happens
   }
 }
 

@@ -56,6 +56,41 @@ case $case_name in
     grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' "$work/t.jsonl" \
       || fail "the autoplay did not reach the level-complete overlay"
     ;;
+  record_replay)
+    # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
+    # headless, must give the same trace as the live session up to its last input.
+    command -v Xvfb >/dev/null && command -v xdotool >/dev/null \
+      || fail "Xvfb and xdotool are needed (scripts/install-deps)"
+    Xvfb -displayfd 3 -screen 0 1280x800x24 3>"$work/display" >/dev/null 2>&1 &
+    xvfb=$!
+    trap 'kill $game_pid $xvfb 2>/dev/null' EXIT
+    for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+    export DISPLAY=":$(cat "$work/display")"
+    SDL_AUDIODRIVER=dummy "$game" --data-dir "$work/live" --record "$work/rec.script" \
+      --trace "$work/live.jsonl" 2>"$work/err" &
+    game_pid=$!
+    wait_for() {  # wait_for PATTERN SECONDS
+      for _ in $(seq $(($2 * 10))); do
+        grep -q "$1" "$work/live.jsonl" 2>/dev/null && return 0
+        sleep 0.1
+      done
+      fail "no $1 within $2 s: $(tail -3 "$work/err")"
+    }
+    wait_for '"name":"MainMenu","phase":"ready"' 30
+    window=$(xdotool search --sync --name Tumbleberry | head -1)
+    xdotool mousemove --window "$window" 480 330 click 1       # Play
+    wait_for '"name":"GamePlaySceneSelection","phase":"ready"' 10
+    xdotool mousemove --window "$window" 112 500 mousedown 1 sleep 0.2 mouseup 1  # activity 1
+    wait_for '"name":"GamePlaySceneFirstDaySchool","phase":"ready"' 10
+    sleep 0.5
+    kill -TERM $game_pid
+    wait $game_pid || fail "the windowed game did not end cleanly"
+    grep -q "press @Play" "$work/rec.script" || fail "recording: $(cat "$work/rec.script")"
+    play "$work/rec.script" "$work/replay.jsonl" || fail "the recording does not replay"
+    n=$(wc -l <"$work/replay.jsonl")
+    head -n "$n" "$work/live.jsonl" | cmp - "$work/replay.jsonl" \
+      || fail "the replay's trace differs from the live session's"
+    ;;
   *)
     fail "unknown case"
     ;;
