@@ -20,8 +20,12 @@ struct Target {
 
 // A trace event to look for: its kind and fields that must have these values.
 struct EventPattern {
+  using Fields = std::vector<std::pair<std::string, std::string>>;
+  EventPattern() = default;
+  EventPattern(std::string k, Fields f = {}) : kind(std::move(k)), fields(std::move(f)) {}
+
   std::string kind;
-  std::vector<std::pair<std::string, std::string>> fields;
+  Fields fields;
   std::string describe() const;
 };
 
