@@ -15,11 +15,12 @@ namespace {
 
 class AnimationsTest : public GameFixture {
  protected:
+  // Runs a new scene of the chain at once (replacing any before it).
   TestLayer* enter() {
     engine::Scene* s = engine::Scene::create();
     TestLayer* l = TestLayer::create();
     s->addChild(l);
-    director->runWithScene(s);
+    director->replaceScene(s);
     return l;
   }
 };
