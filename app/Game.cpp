@@ -195,6 +195,9 @@ int runGame(const Options& o) {
   TumbleberryApp app(view);
   engine::setLifecycleCallbacks({[&app] { app.applicationDidEnterBackground(); },
                                  [&app] { app.applicationWillEnterForeground(); }});
+  // Minimised or hidden: the background; restored: back (the view reads the window events).
+  view.onBackground = [] { engine::enterBackground(); };
+  view.onForeground = [] { engine::enterForeground(); };
   app.applicationDidFinishLaunching();
 
   int status = 0;

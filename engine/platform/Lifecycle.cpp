@@ -1,7 +1,5 @@
 #include "engine/platform/Lifecycle.h"
 
-#include <SDL_events.h>
-
 #include "engine/core/Director.h"
 #include "engine/core/Trace.h"
 #include "engine/store/Settings.h"
@@ -46,35 +44,6 @@ void enterForeground() {
   trace::emit("lifecycle", {{"state", "foreground"}});
   if (s.callbacks.willEnterForeground) s.callbacks.willEnterForeground();
   if (Director* director = Director::tryInstance()) director->startAnimation();
-}
-
-bool handleLifecycleEvent(const SDL_Event& event) {
-  switch (event.type) {
-    case SDL_APP_WILLENTERBACKGROUND:
-      enterBackground();
-      return true;
-    case SDL_APP_DIDENTERFOREGROUND:
-      enterForeground();
-      return true;
-    case SDL_WINDOWEVENT:
-      break;
-    default:
-      return false;
-  }
-  switch (event.window.event) {
-    case SDL_WINDOWEVENT_MINIMIZED:
-    case SDL_WINDOWEVENT_HIDDEN:
-      enterBackground();
-      return true;
-    case SDL_WINDOWEVENT_RESTORED:
-    case SDL_WINDOWEVENT_SHOWN:
-    // Un-minimising straight to a maximised window reports no RESTORED on some desktops.
-    case SDL_WINDOWEVENT_MAXIMIZED:
-      enterForeground();
-      return true;
-    default:
-      return false;
-  }
 }
 
 }  // namespace engine

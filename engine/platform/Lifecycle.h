@@ -2,11 +2,11 @@
 // The application going to the background (minimised, hidden, another app in front) and
 // coming back. In the background the frame loop stops, so actions and timelines freeze where
 // they are, and the settings are saved; coming back starts the loop again. Neither touches
-// the audio. Repeated calls in the same direction do nothing.
+// the audio. Repeated calls in the same direction do nothing. The window's event pump
+// (engine/view's View) tells which window events mean which; the application connects
+// its hooks to these two.
 
 #include <functional>
-
-union SDL_Event;
 
 namespace engine {
 
@@ -21,9 +21,5 @@ void setLifecycleCallbacks(LifecycleCallbacks callbacks);
 void enterBackground();
 void enterForeground();
 bool isInBackground();
-
-// The window's event pump hands every event here: minimised or hidden goes to the
-// background, restored or shown comes back. True when the event was one of these.
-bool handleLifecycleEvent(const SDL_Event& event);
 
 }  // namespace engine

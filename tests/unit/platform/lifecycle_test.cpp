@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_events.h>
 
 #include <filesystem>
 
@@ -82,37 +81,6 @@ TEST_F(LifecycleTest, NeitherDirectionTouchesTheAudio) {
   enterForeground();
   EXPECT_EQ(trace.kinds(), (std::vector<std::string>{"lifecycle", "lifecycle"}));
   FileUtils::instance().reset();
-}
-
-TEST_F(LifecycleTest, WindowEventsMapToBackgroundAndForeground) {
-  auto windowEvent = [](Uint8 what) {
-    SDL_Event e{};
-    e.type = SDL_WINDOWEVENT;
-    e.window.event = what;
-    return e;
-  };
-  const struct {
-    SDL_Event event;
-    bool handled;
-    bool background;
-  } steps[] = {
-      {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true, true},
-      {windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), false, true},
-      {windowEvent(SDL_WINDOWEVENT_RESTORED), true, false},
-      {windowEvent(SDL_WINDOWEVENT_HIDDEN), true, true},
-      {windowEvent(SDL_WINDOWEVENT_SHOWN), true, false},
-      {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), false, false},
-      {windowEvent(SDL_WINDOWEVENT_MINIMIZED), true, true},
-      {windowEvent(SDL_WINDOWEVENT_MAXIMIZED), true, false},
-      {SDL_Event{SDL_APP_WILLENTERBACKGROUND}, true, true},
-      {SDL_Event{SDL_KEYDOWN}, false, true},
-      {SDL_Event{SDL_APP_DIDENTERFOREGROUND}, true, false},
-  };
-  for (size_t i = 0; i < std::size(steps); ++i) {
-    EXPECT_EQ(handleLifecycleEvent(steps[i].event), steps[i].handled) << "step " << i;
-    EXPECT_EQ(isInBackground(), steps[i].background) << "step " << i;
-    EXPECT_EQ(director.isAnimating(), !steps[i].background) << "step " << i;
-  }
 }
 
 }  // namespace
