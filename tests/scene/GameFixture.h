@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,7 @@ class GameFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    dumpTrace();
     log.reset();
     director.reset();
     engine::AutoreleasePool::shared().drain();
@@ -111,6 +113,18 @@ class GameFixture : public ::testing::Test {
     std::string s;
     for (const auto& e : trace()) s += engine::harness::TraceLog::toJson(e) + "\n";
     return s;
+  }
+
+  // With TB_SCENE_TRACE_DIR set, each test leaves its trace there as Suite.Test.jsonl, so two
+  // builds can be compared event for event.
+  void dumpTrace() const {
+    const char* dir = std::getenv("TB_SCENE_TRACE_DIR");
+    if (!dir || !log) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::create_directories(dir);
+    std::ofstream out(std::filesystem::path(dir) /
+                      (std::string(info->test_suite_name()) + "." + info->name() + ".jsonl"));
+    out << traceText();
   }
 
   std::filesystem::path dataDir;
