@@ -1,6 +1,6 @@
 #include "framework/ActivityScene.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -12,8 +12,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "shell/GamePlaySceneSelection.h"
-#include "shell/LevelUp.h"
+#include "framework/ActivityNumbering.h"
+#include "framework/GameServices.h"
 
 namespace tumbleberry {
 
@@ -198,10 +198,7 @@ void ActivityScene::completeActivity() {
   if (nextButton) nextButton->setVisible(false);
   if (cameraButton) cameraButton->setVisible(false);
   hideSoundBtn();
-  if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, this, config().number)) {
-    addChild(overlay, 20);
-    overlay->showLevel();
-  }
+  if (const auto& show = sceneFactories().showLevelComplete) show(*this, config().number);
 }
 
 void ActivityScene::onEnterTransitionDidFinish() {
@@ -219,19 +216,19 @@ bool ActivityScene::homeTouched(Vec2 point) {
   write(keys::handPointerPosition, config().homeHandPointer);
   playEffect(kSelectionSound, false);
   Director::instance().eventDispatcher().removeEventListenersForTarget(this);
-  runWithInterScene(GamePlaySceneSelection::createScene());
+  runWithInterScene(sceneFactories().selection());
   return true;
 }
 
 bool ActivityScene::nextTouched(Vec2 point) {
   if (!nextButton || !nextButton->getBoundingBox().containsPoint(point)) return false;
   const int following = config().number + 1;
-  if (!LevelUp::hasActivity(following)) return false;  // not built yet: the button waits
+  if (!activityExists(following)) return false;  // not built yet: the button waits
   playEffect(kSelectionSound, false);
   stopAllEffect();
   disableSceneTouch();
   Director::instance().eventDispatcher().removeEventListenersForTarget(this);
-  runWithInterScene(LevelUp::createActivityScene(following));
+  runWithInterScene(activityScene(following));
   return true;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameScenes.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/audio/Audio.h"
@@ -27,6 +28,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Settings.h"
+#include "framework/GameServices.h"
 
 namespace tumbleberry::testing {
 
@@ -49,6 +51,8 @@ class GameFixture : public ::testing::Test {
     files.setWritablePath(dataDir.string());
     engine::Settings::instance().open((dataDir / "settings.json").string());
     engine::Audio::instance().startSilent();
+    services = std::make_unique<GameServices>();
+    fillSceneFactories(services->scenes);
     director = std::make_unique<engine::Director>();
     log = std::make_unique<engine::harness::TraceLog>(*director);
     traceScenes(*director);
@@ -59,6 +63,7 @@ class GameFixture : public ::testing::Test {
     log.reset();
     director.reset();
     engine::AutoreleasePool::shared().drain();
+    services.reset();
     engine::TextureCache::instance().removeAllTextures();
     engine::Settings::instance().close();
     engine::Audio::instance().shutdown();
@@ -128,6 +133,7 @@ class GameFixture : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
+  std::unique_ptr<GameServices> services;  // fresh for every test: bridge, screen, scene table
   std::unique_ptr<engine::Director> director;
   std::unique_ptr<engine::harness::TraceLog> log;
 };
