@@ -176,10 +176,6 @@ bool touched(const Node* n, Vec2 world) {
          n->getBoundingBox().containsPoint(n->getParent()->convertToNodeSpace(world));
 }
 
-Rect worldBox(const Node* n) {
-  return n->getParent()->nodeToWorldTransform().apply(n->getBoundingBox());
-}
-
 }  // namespace
 
 Scene* GamePlaySceneFirstDaySchool::createScene() {

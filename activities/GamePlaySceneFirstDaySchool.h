@@ -10,7 +10,7 @@
 
 #include "engine/core/Ref.h"
 #include "framework/ActivityScene.h"
-#include "framework/ItemGrid.h"
+#include "framework/controls/ItemGrid.h"
 
 namespace engine {
 class Action;
