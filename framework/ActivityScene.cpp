@@ -1,6 +1,7 @@
 #include "framework/ActivityScene.h"
 
 #include "app/keys/SettingsKeys.h"
+#include "assets/manifest/Common.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -232,32 +233,55 @@ bool ActivityScene::nextTouched(Vec2 point) {
   return true;
 }
 
+TouchPoint ActivityScene::pointOf(const Touch* touch) const {
+  const Vec2 world = touch->getLocation();
+  return {world, convertToNodeSpace(world)};
+}
+
 bool ActivityScene::onTouchBegan(Touch* touch) {
   if (!isSceneTouchEnable()) return false;
-  const Vec2 point =
-      convertToNodeSpace(Director::instance().convertToGL(touch->getLocationInView()));
+  const TouchPoint p = pointOf(touch);
   // Home and next do not end the handler: the touch goes on through the activity's tests.
-  homeTouched(point);
-  nextTouched(point);
+  homeTouched(p.layer);
+  nextTouched(p.layer);
   if (tapParticle) {
-    tapParticle->setPosition(point);
+    tapParticle->setPosition(p.layer);
     tapParticle->resetSystem();
   }
-  activityTouchBegan(touch, point);
+  for (Control* c : controls_) {
+    if (c->began(p) == Control::Began::Claimed) return true;
+  }
+  activityTouchBegan(p);
   return true;
 }
 
 void ActivityScene::onTouchMoved(Touch* touch) {
-  activityTouchMoved(touch, convertToNodeSpace(touch->getLocation()));
+  const TouchPoint p = pointOf(touch);
+  if (tapParticle) {
+    if (config().sparkleOnMove == SparkleOnMove::Follows) tapParticle->setPosition(p.layer);
+    if (config().sparkleOnMove == SparkleOnMove::Stops) tapParticle->stopSystem();
+  }
+  for (Control* c : controls_) c->moved(p);
+  activityTouchMoved(p);
 }
 
 void ActivityScene::onTouchEnded(Touch* touch) {
   if (tapParticle) tapParticle->stopSystem();
-  activityTouchEnded(touch, convertToNodeSpace(touch->getLocation()));
+  const TouchPoint p = pointOf(touch);
+  for (Control* c : controls_) c->ended(p);
+  activityTouchEnded(p);
 }
 
 void ActivityScene::onTouchCancelled(Touch* touch) {
   onTouchEnded(touch);
+}
+
+Commands ActivityScene::completionSparkle() {
+  return {restart(completionParticle), sound(assets::manifest::sound::starParticlesShow)};
+}
+
+Command ActivityScene::handOver() {
+  return call([this] { completeActivity(); });
 }
 
 }  // namespace tumbleberry
