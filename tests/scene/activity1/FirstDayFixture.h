@@ -72,40 +72,48 @@ class FirstDayFixture : public GameFixture {
     return p.size() >= name.size() && p.compare(p.size() - name.size(), name.size(), name) == 0;
   }
 
-  // --- playing the stages, each ending where the next one waits for the player
+  // --- playing the stages, each ending where the next one waits for the player: on the
+  // traced event of the row that arms it.
+  static engine::harness::EventPattern clipEvent(const std::string& name) {
+    return {"clip", {{"clip", name}}};
+  }
+  static engine::harness::EventPattern armed(const std::string& control) {
+    return {"control", {{"name", control}, {"event", "armed"}}};
+  }
   void toSchool() {
-    run(3.0);
+    runUntil({"effect", {{"path", "sounds/alarm-sound.mp3"}}}, 3.1);
     tapNode(a->clockNode);
-    run(15.1);
+    runUntil(clipEvent("btnAni1"), 16);
   }
   void openGrid(int step) {
     tapNode(a->stepButtons[step]);
-    run(step == 1 ? 1.6 : 1.1);
+    static const char* kReady[4] = {"coatGrid", "pen", "boardGrid", "starGrid"};
+    runUntil(armed(kReady[step]), 2);
   }
   void toCardStep() {
     toSchool();
     openGrid(0);
     tapNode(a->coatCloseButton);
-    run(3.1);
+    runUntil(clipEvent("btnAni2"), 4);
   }
   void toBoardStep() {
     toCardStep();
     openGrid(1);
     tapNode(a->penNode);
-    run(7.9);
+    runUntil(clipEvent("btnAni3"), 9);
   }
   void toQuiz() {
     toBoardStep();
     openGrid(2);
     tapNode(a->boardCloseButton);
-    run(5.1);
+    runUntil(clipEvent("BlinkAni1"), 6);
   }
   void toChalk() {
     toQuiz();
     tapNode(a->answerButtons[0]);
-    run(3.1);
+    runUntil(clipEvent("BlinkAni2"), 4);
     tapNode(a->answerButtons[1]);
-    run(3.1);
+    runUntil(clipEvent("ChockAni"), 4);
   }
   // The same, by way of a point first (to keep clear of the other box).
   void dragChalkVia(engine::Vec2 via, engine::Vec2 to) {
@@ -121,11 +129,11 @@ class FirstDayFixture : public GameFixture {
   void toStarStep() {
     toChalk();
     dragChalkTo(target(0));
-    run(2.9);
+    runUntil(clipEvent("ChockAni"), 4);
     dragChalkTo(target(1));
-    run(7.2);
+    runUntil(clipEvent("ChockAni"), 9);
     dragChalkTo(target(1));
-    run(5.4);
+    runUntil(clipEvent("btnAni5"), 6);
   }
 
   GamePlaySceneFirstDaySchool* a = nullptr;

@@ -228,21 +228,21 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
     return differences(before, after, {pulsing, "cirlclestar"});
   };
   EXPECT_EQ(pressAndCompare(a->stepButtons[0], "btn1"), Diff{});  // frame 70
-  run(1.1);
+  runUntil(armed("coatGrid"), 2);
   tapNode(a->coatCloseButton);
-  run(3.1);
+  runUntil(clipEvent("btnAni2"), 4);
   EXPECT_EQ(pressAndCompare(a->stepButtons[1], "btn2"), Diff{});  // 240
-  run(1.6);
+  runUntil(armed("pen"), 2);
   EXPECT_EQ(pressAndCompare(a->penNode, "Pen"), Diff{});  // the card's 60
-  run(7.9);
+  runUntil(clipEvent("btnAni3"), 9);
   EXPECT_EQ(pressAndCompare(a->stepButtons[2], "btn3"), Diff{});  // 380
-  run(1.1);
+  runUntil(armed("boardGrid"), 2);
   tapNode(a->boardCloseButton);
-  run(5.1);
+  runUntil(clipEvent("BlinkAni1"), 6);
   EXPECT_EQ(pressAndCompare(a->answerButtons[0], "selectans1"), Diff{});  // the quiz's 160
-  run(3.1);
+  runUntil(clipEvent("BlinkAni2"), 4);
   EXPECT_EQ(pressAndCompare(a->answerButtons[1], "selectans2"), Diff{});  // 340
-  run(3.1);
+  runUntil(clipEvent("ChockAni"), 4);
   // Picking the chalk up pauses the school part at 580.
   const auto before = snapshot(a->part2Node);
   press(at(a->chalkNode));
@@ -250,11 +250,11 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
   release(at(a->chalkNode));
   run(0.5);
   dragChalkTo(target(0));
-  run(2.9);
+  runUntil(clipEvent("ChockAni"), 4);
   dragChalkTo(target(1));
-  run(7.2);
+  runUntil(clipEvent("ChockAni"), 9);
   dragChalkTo(target(1));
-  run(5.4);
+  runUntil(clipEvent("btnAni5"), 6);
   EXPECT_EQ(pressAndCompare(a->stepButtons[3], "btn5"), Diff{});  // 640
 }
 
