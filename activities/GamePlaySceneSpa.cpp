@@ -1,0 +1,311 @@
+#include "activities/GamePlaySceneSpa.h"
+
+#include <string>
+
+#include "assets/manifest/Spa.h"
+#include "engine/action/IntervalActions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/Timeline.h"
+#include "engine/particles/ParticleSystem.h"
+
+namespace tumbleberry {
+
+using namespace engine;
+namespace m = assets::manifest::spa;
+
+namespace {
+
+const ActivityConfig kConfig{
+    .number = 2,
+    .mainLayout = m::file::main,
+    .startSound = m::sound::start,
+    .openingDelay = 1.0,
+    .home = {130, 550},
+    .next = Vec2{200, 550},
+    .soundButton = {50, 550},
+    .camera = std::nullopt,
+    .homeHandPointer = 2,
+    .applyParticleFile = "particles/moveParticle.plist",
+    .endSceneFile = "particles/endScene.plist",
+    .hands = {{m::node::hand, nullptr, m::file::hand, m::clip::handHints[0]},
+              {m::node::bathHand, m::node::bath, m::file::bathHand, m::clip::HandAni}},
+    .particles = {{m::node::teethFoam, nullptr, false}},
+    // The finger's sparkle stops as soon as it moves: rubbing shows the tool's own.
+    .sparkleOnMove = SparkleOnMove::Stops,
+};
+
+RubRules grows(const char* sound) {
+  return {.step = 1,
+          .doneAt = m::rub::foamFull,
+          .settleTo = 255,
+          .soundEvery = m::rub::soundEvery,
+          .sound = sound};
+}
+
+RubRules fades(const char* sound) {
+  return {.step = -1,
+          .doneAt = m::rub::waterGone,
+          .settleTo = 0,
+          .soundEvery = m::rub::soundEvery,
+          .sound = sound};
+}
+
+// The dragged body tools 0, 2, 4 are steps 0, 1, 2 of their group; their homes.
+constexpr Vec2 kBodyHomes[3] = {m::place::soapHome, m::place::towelHome, m::place::brushHome};
+
+Command fadeIn(Node* node, double seconds) {
+  return call([node, seconds] {
+    if (node) node->runAction(FadeIn::create(seconds));
+  });
+}
+
+Command fadeOut(Node* node, double seconds) {
+  return call([node, seconds] {
+    if (node) node->runAction(FadeOut::create(seconds));
+  });
+}
+
+}  // namespace
+
+GamePlaySceneSpa::GamePlaySceneSpa()
+    : soapFoam("soapFoam", grows(m::sound::rubbing)),
+      towelDrops("towelDrops", fades(m::sound::towelRub)),
+      brushFoam("brushFoam", grows(m::sound::teethBrush)) {}
+
+bool GamePlaySceneSpa::init(PhysicsWorld* world) {
+  if (!ActivityScene::init(world)) return false;
+  teethFoam = layoutParticles.empty() ? nullptr : layoutParticles[0];
+  return true;
+}
+
+Scene* GamePlaySceneSpa::createScene() {
+  return createSceneFor<GamePlaySceneSpa>();
+}
+
+GamePlaySceneSpa* GamePlaySceneSpa::create(PhysicsWorld* world) {
+  return createLayer<GamePlaySceneSpa>(world);
+}
+
+const ActivityConfig& GamePlaySceneSpa::config() const {
+  return kConfig;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The design's state, kept by the controls and the rub areas.
+
+bool GamePlaySceneSpa::spaItemActive(int i) const {
+  return i % 2 == 0 ? bodyDrags.armed[i / 2] : bodyTaps.armed[i / 2];
+}
+
+bool GamePlaySceneSpa::spaItemDragging(int i) const {
+  return i % 2 == 0 && bodyDrags.dragging[i / 2];
+}
+
+int GamePlaySceneSpa::rubCounters(int i) const {
+  const RubArea* areas[3] = {&soapFoam, &towelDrops, &brushFoam};
+  return i % 2 == 0 ? areas[i / 2]->counter : 0;
+}
+
+bool GamePlaySceneSpa::bubbleDone(int patch) const {
+  const RubArea& area = patch < 2 ? soapFoam : towelDrops;
+  const size_t index = static_cast<size_t>(patch % 2);
+  return index < area.patches.size() && area.patches[index].done;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading. A node missing from the layout is an asset error; the stage that needs it then
+// simply does nothing, and the rest of the activity goes on.
+
+bool GamePlaySceneSpa::loadActivity() {
+  bindBathroom();
+  wireBodyTools();
+  setControls({&bodyDrags, &bodyTaps});
+  return true;
+}
+
+void GamePlaySceneSpa::bindBathroom() {
+  girlNode = child(m::node::girl);
+  girlBodyTimeline = attachTimeline(girlNode, m::file::girl);
+  girlFaceTimeline = attachTimeline(girlNode, m::file::girl);
+  execute(loop(girlBodyTimeline, m::clip::Breath), *this);
+  execute(loop(girlFaceTimeline, m::clip::MainAni), *this);
+  for (int i = 0; i < 6; ++i) spaItems[i] = child(m::node::spaItems[i]);
+  for (int i = 0; i < 5; ++i) bubbles[i] = child(m::node::bubbles[i]);
+  if (spaItems[4]) pasteNode = child(m::node::paste, spaItems[4]);
+}
+
+void GamePlaySceneSpa::wireBodyTools() {
+  RubArea* areas[3] = {&soapFoam, &towelDrops, &brushFoam};
+  soapFoam.patches = {{bubbles[0], bubbles[0]}, {bubbles[1], bubbles[1]}};
+  towelDrops.patches = {{bubbles[2], bubbles[2]}, {bubbles[3], bubbles[3]}};
+  brushFoam.patches = {{bubbles[4], bubbles[4]}};
+  // Brushing brings the bubbles out of her mouth and uses the paste up.
+  brushFoam.stepped = [this](int) {
+    if (teethFoam) teethFoam->setVisible(true);
+    if (pasteNode && pasteNode->getOpacity() > 0) {
+      pasteNode->setOpacity(static_cast<uint8_t>(pasteNode->getOpacity() - 1));
+    }
+  };
+  for (int s = 0; s < 3; ++s) bodyDrags.steps[s] = {spaItems[2 * s], kBodyHomes[s], {}, areas[s]};
+  for (int k = 0; k < 3; ++k) bodyTaps.nodes[k] = spaItems[2 * k + 1];
+  bodyDrags.sound = this;
+  bodyDrags.on.picked = [this](int s) { pickBodyTool(2 * s); };
+  bodyDrags.on.dragged = [this](int, const TouchPoint& p) {
+    if (applyParticle) applyParticle->setPosition(p.layer);
+  };
+  bodyDrags.on.rubbed = [this](int s) {
+    run(s == 0 ? soapDone() : s == 1 ? towelDone() : brushDone());
+  };
+  bodyDrags.on.released = [this](int s) { releaseBodyTool(2 * s); };
+}
+
+// ---------------------------------------------------------------------------------------------
+// Touching, carrying and letting go of the tools.
+
+void GamePlaySceneSpa::stopPendingHint() {
+  if (pendingHint) stopAction(pendingHint.get());
+  pendingHint = nullptr;
+}
+
+void GamePlaySceneSpa::pickBodyTool(int i) {
+  stopPendingHint();
+  // The sparkle of the tool starts where the tool is, not where it last was.
+  if (applyParticle && spaItems[i]) applyParticle->setPosition(spaItems[i]->getPosition());
+  execute({sound(m::sound::selection), pose(rootTimeline, m::frame::spaItems[i]),
+           restart(applyParticle), hide(handPointer)},
+          *this);
+}
+
+void GamePlaySceneSpa::releaseBodyTool(int i) {
+  RubArea* areas[3] = {&soapFoam, &towelDrops, &brushFoam};
+  execute(halt(applyParticle), *this);
+  areas[i / 2]->resetCount();
+  lastReleasedItem = i;
+  if (i == 4) execute(hide(teethFoam), *this);
+  pendingHint = run(bodyToolHint());
+}
+
+Stage GamePlaySceneSpa::bodyToolHint() {
+  return {"bodyToolHint",
+          {{0.5, {call([this] {
+              pendingHint = nullptr;
+              execute({show(handPointer), loop(rootTimeline, m::clip::itemHints[lastReleasedItem])},
+                      *this);
+            })}}}};
+}
+
+void GamePlaySceneSpa::bodyToolTapped(int i) {
+  run(i == 1 ? shower() : i == 3 ? paste() : water());
+}
+
+void GamePlaySceneSpa::sendHomeSlowly(Node* tool, Vec2 home) {
+  if (tool) tool->runAction(MoveTo::create(0.3, home));
+}
+
+// ---------------------------------------------------------------------------------------------
+// The body: soap, shower, towel, paste, brush and water.
+
+void GamePlaySceneSpa::beginActivity() {
+  run(opening());
+}
+
+Stage GamePlaySceneSpa::opening() {
+  return {
+      "opening",
+      {{0,
+        {show(handPointer), loop(rootTimeline, m::clip::itemHints[0]), set(bodyDrags.armed[0])}}}};
+}
+
+// Both foam patches full: the soap goes home and the shower calls.
+Stage GamePlaySceneSpa::soapDone() {
+  return {"soapDone",
+          {{0,
+            {halt(applyParticle), loop(handPointerTimeline, m::clip::handHints[1]),
+             restart(endSceneParticle),
+             call([this] { sendHomeSlowly(spaItems[0], m::place::soapHome); })}},
+           {2,
+            {loop(rootTimeline, m::clip::itemHints[1]), set(bodyTaps.armed[0]),
+             sound(m::sound::showerStart)}}}};
+}
+
+// The shower rinses the foam into drops.
+Stage GamePlaySceneSpa::shower() {
+  return {"shower",
+          {{0,
+            {sound(m::sound::selection),
+             replay(rootTimeline, m::frame::spaItems[1], m::clip::ShowerWorking),
+             clear(bodyTaps.armed[0])}},
+           {0.3333,
+            {loopSound(m::sound::showerRun), fadeOut(bubbles[0], 3), fadeOut(bubbles[1], 3),
+             fadeIn(bubbles[2], 3), fadeIn(bubbles[3], 3)}},
+           {3, {stopSounds(), restart(endSceneParticle)}},
+           {1.5,
+            {sound(m::sound::towelUse), show(handPointer),
+             loop(rootTimeline, m::clip::itemHints[2]), set(bodyDrags.armed[1])}}}};
+}
+
+// The drops are gone: the body tools make way for the teeth tools.
+Stage GamePlaySceneSpa::towelDone() {
+  return {"towelDone",
+          {{0,
+            {halt(applyParticle), loop(handPointerTimeline, m::clip::handHints[2]),
+             restart(endSceneParticle),
+             call([this] { sendHomeSlowly(spaItems[2], m::place::towelHome); })}},
+           {1, {sound(m::sound::brushingStart), play(rootTimeline, m::clip::RemoveItem)}},
+           {2.5, {loop(rootTimeline, m::clip::itemHints[3]), set(bodyTaps.armed[1])}}}};
+}
+
+// The paste goes on the brush; she opens her mouth.
+Stage GamePlaySceneSpa::paste() {
+  return {"paste",
+          {{0,
+            {sound(m::sound::selection),
+             replay(rootTimeline, m::frame::spaItems[3], m::clip::PasteDroponBrush),
+             clear(bodyTaps.armed[1])}},
+           {0.5, {sound(m::sound::maskDrop)}},
+           {1, {stopSounds(), restart(endSceneParticle)}},
+           {1,
+            {show(handPointer), sound(m::sound::brushingTeethDone),
+             loop(rootTimeline, m::clip::itemHints[4]), set(bodyDrags.armed[2]),
+             replay(girlFaceTimeline, m::frame::openMouth, m::clip::OpenMouth)}}}};
+}
+
+// The mouth foam is full: the brush goes home and the glass calls.
+Stage GamePlaySceneSpa::brushDone() {
+  return {"brushDone",
+          {{0,
+            // The rub area has stopped the sounds, filled the foam and reset its count.
+            {hide(teethFoam), halt(applyParticle), call([this] {
+               if (pasteNode) pasteNode->setOpacity(0);
+             }),
+             loop(handPointerTimeline, m::clip::handHints[3]), restart(endSceneParticle),
+             call([this] { sendHomeSlowly(spaItems[4], m::place::brushHome); })}},
+           {1.5, {loop(rootTimeline, m::clip::itemHints[5]), set(bodyTaps.armed[2])}}}};
+}
+
+// She drinks, gargles and spits; the teeth tools go.
+Stage GamePlaySceneSpa::water() {
+  return {"water",
+          {{0,
+            {sound(m::sound::selection),
+             replay(rootTimeline, m::frame::spaItems[5], m::clip::DrinkWater),
+             clear(bodyTaps.armed[2])}},
+           {0.5,
+            {hide(bubbles[4]), sound(m::sound::selection),
+             play(girlFaceTimeline, m::clip::CloseMouth)}},
+           {1.5,
+            {stopSounds(), play(girlFaceTimeline, m::clip::DressUpAni0),
+             loopSound(m::sound::gargling)}},
+           {2.3333,
+            {stopSounds(), play(rootTimeline, m::clip::ThrowWater), sound(m::sound::selection)}},
+           {1, {loop(girlFaceTimeline, m::clip::MainAni), restart(endSceneParticle)}},
+           {2, {play(rootTimeline, m::clip::RemoveItem1)}}}};
+}
+
+std::vector<Stage> GamePlaySceneSpa::stages() {
+  return {opening(), soapDone(),  shower(), towelDone(),
+          paste(),   brushDone(), water(),  bodyToolHint()};
+}
+
+}  // namespace tumbleberry
