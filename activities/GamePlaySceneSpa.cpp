@@ -53,6 +53,8 @@ RubRules fades(const char* sound) {
 
 // The dragged body tools 0, 2, 4 are steps 0, 1, 2 of their group; their homes.
 constexpr Vec2 kBodyHomes[3] = {m::place::soapHome, m::place::towelHome, m::place::brushHome};
+// The dragged face tools 0, 2 are steps 0, 1.
+constexpr Vec2 kFaceHomes[2] = {m::place::soapHome, m::place::towelHome};
 
 Command fadeIn(Node* node, double seconds) {
   return call([node, seconds] {
@@ -71,7 +73,9 @@ Command fadeOut(Node* node, double seconds) {
 GamePlaySceneSpa::GamePlaySceneSpa()
     : soapFoam("soapFoam", grows(m::sound::rubbing)),
       towelDrops("towelDrops", fades(m::sound::towelRub)),
-      brushFoam("brushFoam", grows(m::sound::teethBrush)) {}
+      brushFoam("brushFoam", grows(m::sound::teethBrush)),
+      faceSoapFoam("faceSoapFoam", grows(m::sound::rubbing)),
+      faceTowelDrops("faceTowelDrops", fades(m::sound::towelRub)) {}
 
 bool GamePlaySceneSpa::init(PhysicsWorld* world) {
   if (!ActivityScene::init(world)) return false;
@@ -113,14 +117,29 @@ bool GamePlaySceneSpa::bubbleDone(int patch) const {
   return index < area.patches.size() && area.patches[index].done;
 }
 
+bool GamePlaySceneSpa::faceItemActive(int j) const {
+  return j == 1 ? faceJug.armed : faceDrags.armed[j / 2];
+}
+
+bool GamePlaySceneSpa::faceItemDragging(int j) const {
+  return j != 1 && faceDrags.dragging[j / 2];
+}
+
+int GamePlaySceneSpa::faceRubCounters(int j) const {
+  if (j == 1) return 0;
+  return j == 0 ? faceSoapFoam.counter : faceTowelDrops.counter;
+}
+
 // ---------------------------------------------------------------------------------------------
 // Loading. A node missing from the layout is an asset error; the stage that needs it then
 // simply does nothing, and the rest of the activity goes on.
 
 bool GamePlaySceneSpa::loadActivity() {
   bindBathroom();
+  bindFaceWash();
   wireBodyTools();
-  setControls({&bodyDrags, &bodyTaps});
+  wireFaceTools();
+  setControls({&bodyDrags, &bodyTaps, &faceDrags, &faceJug});
   return true;
 }
 
@@ -133,6 +152,21 @@ void GamePlaySceneSpa::bindBathroom() {
   for (int i = 0; i < 6; ++i) spaItems[i] = child(m::node::spaItems[i]);
   for (int i = 0; i < 5; ++i) bubbles[i] = child(m::node::bubbles[i]);
   if (spaItems[4]) pasteNode = child(m::node::paste, spaItems[4]);
+  girlMask = child(m::node::girlMask);
+  if (Node* face = girlNode ? girlNode->getChildByPath(m::node::faceBone) : nullptr) {
+    faceFoam = child(m::node::faceFoam, face);
+    faceWater = child(m::node::faceWater, face);
+  } else {
+    log::assetError(std::string(m::file::girl) + ":" + m::node::faceBone, "node missing");
+  }
+}
+
+void GamePlaySceneSpa::bindFaceWash() {
+  faceWashNode = child(m::node::faceWash);
+  faceWashTimeline = attachTimeline(faceWashNode, m::file::faceWash);
+  if (faceWashNode) {
+    for (int j = 0; j < 3; ++j) faceItems[j] = child(m::node::faceItems[j], faceWashNode);
+  }
 }
 
 void GamePlaySceneSpa::wireBodyTools() {
@@ -158,6 +192,21 @@ void GamePlaySceneSpa::wireBodyTools() {
     run(s == 0 ? soapDone() : s == 1 ? towelDone() : brushDone());
   };
   bodyDrags.on.released = [this](int s) { releaseBodyTool(2 * s); };
+}
+
+void GamePlaySceneSpa::wireFaceTools() {
+  faceSoapFoam.patches = {{girlMask, faceFoam}};
+  faceTowelDrops.patches = {{girlMask, faceWater}};
+  faceDrags.steps[0] = {faceItems[0], kFaceHomes[0], {}, &faceSoapFoam};
+  faceDrags.steps[1] = {faceItems[2], kFaceHomes[1], {}, &faceTowelDrops};
+  faceJug.node = faceItems[1];
+  faceDrags.sound = this;
+  faceDrags.on.picked = [this](int s) { pickFaceTool(2 * s); };
+  faceDrags.on.dragged = [this](int, const TouchPoint& p) {
+    if (applyParticle) applyParticle->setPosition(p.layer);
+  };
+  faceDrags.on.rubbed = [this](int s) { run(s == 0 ? faceSoapDone() : faceDried()); };
+  faceDrags.on.released = [this](int s) { releaseFaceTool(2 * s); };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -197,6 +246,31 @@ Stage GamePlaySceneSpa::bodyToolHint() {
 
 void GamePlaySceneSpa::bodyToolTapped(int i) {
   run(i == 1 ? shower() : i == 3 ? paste() : water());
+}
+
+void GamePlaySceneSpa::pickFaceTool(int j) {
+  stopPendingHint();
+  if (applyParticle && faceItems[j]) applyParticle->setPosition(faceItems[j]->getPosition());
+  execute({sound(m::sound::selection), pose(faceWashTimeline, m::frame::faceItems[j]),
+           hide(handPointer), restart(applyParticle)},
+          *this);
+}
+
+void GamePlaySceneSpa::releaseFaceTool(int j) {
+  execute(halt(applyParticle), *this);
+  (j == 0 ? faceSoapFoam : faceTowelDrops).resetCount();
+  lastReleasedFaceItem = j;
+  pendingHint = run(faceToolHint());
+}
+
+Stage GamePlaySceneSpa::faceToolHint() {
+  return {"faceToolHint",
+          {{0.5, {call([this] {
+              pendingHint = nullptr;
+              execute({show(handPointer),
+                       loop(faceWashTimeline, m::clip::faceItemHints[lastReleasedFaceItem])},
+                      *this);
+            })}}}};
 }
 
 void GamePlaySceneSpa::sendHomeSlowly(Node* tool, Vec2 home) {
@@ -284,7 +358,7 @@ Stage GamePlaySceneSpa::brushDone() {
            {1.5, {loop(rootTimeline, m::clip::itemHints[5]), set(bodyTaps.armed[2])}}}};
 }
 
-// She drinks, gargles and spits; the teeth tools go.
+// She drinks, gargles and spits; the teeth tools go and the face tools come.
 Stage GamePlaySceneSpa::water() {
   return {"water",
           {{0,
@@ -300,12 +374,53 @@ Stage GamePlaySceneSpa::water() {
            {2.3333,
             {stopSounds(), play(rootTimeline, m::clip::ThrowWater), sound(m::sound::selection)}},
            {1, {loop(girlFaceTimeline, m::clip::MainAni), restart(endSceneParticle)}},
-           {2, {play(rootTimeline, m::clip::RemoveItem1)}}}};
+           {2, {play(rootTimeline, m::clip::RemoveItem1)}},
+           {1, {play(faceWashTimeline, m::clip::ItemCome)}},
+           {1,
+            {show(handPointer), loop(faceWashTimeline, m::clip::faceItemHints[0]),
+             set(faceDrags.armed[0])}}}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The face: soap, water and towel.
+
+Stage GamePlaySceneSpa::faceSoapDone() {
+  return {"faceSoapDone",
+          {{0,
+            {halt(applyParticle), loop(handPointerTimeline, m::clip::handHints[4]),
+             restart(endSceneParticle), sound(m::sound::faceSoapDone),
+             call([this] { sendHomeSlowly(faceItems[0], m::place::soapHome); })}},
+           {2,
+            {sound(m::sound::showerStart), loop(faceWashTimeline, m::clip::faceItemHints[1]),
+             set(faceJug.armed)}}}};
+}
+
+Stage GamePlaySceneSpa::faceRinse() {
+  return {"faceRinse",
+          {{0,
+            {sound(m::sound::selection),
+             replay(faceWashTimeline, m::frame::faceItems[1], m::clip::ShowerWorking),
+             clear(faceJug.armed)}},
+           {0.3333, {loopSound(m::sound::showerRun), fadeOut(faceFoam, 3), fadeIn(faceWater, 3)}},
+           {3, {stopSounds(), restart(endSceneParticle)}},
+           {1.5,
+            {sound(m::sound::towelUse), show(handPointer),
+             loop(faceWashTimeline, m::clip::faceItemHints[2]), set(faceDrags.armed[1])}}}};
+}
+
+// Dry: the face tools go.
+Stage GamePlaySceneSpa::faceDried() {
+  return {"faceDried",
+          {{0,
+            {halt(applyParticle), loop(handPointerTimeline, m::clip::handHints[4]),
+             restart(endSceneParticle),
+             call([this] { sendHomeSlowly(faceItems[2], m::place::towelHome); })}},
+           {1, {play(faceWashTimeline, m::clip::ItemOut)}}}};
 }
 
 std::vector<Stage> GamePlaySceneSpa::stages() {
-  return {opening(), soapDone(),  shower(), towelDone(),
-          paste(),   brushDone(), water(),  bodyToolHint()};
+  return {opening(), soapDone(),     shower(),    towelDone(), paste(),        brushDone(),
+          water(),   faceSoapDone(), faceRinse(), faceDried(), bodyToolHint(), faceToolHint()};
 }
 
 }  // namespace tumbleberry

@@ -43,25 +43,40 @@ class GamePlaySceneSpa : public ActivityScene {
   std::array<engine::Node*, 6> spaItems{};
   std::array<engine::Node*, 5> bubbles{};
   engine::Node* pasteNode = nullptr;
+  engine::Node* faceWashNode = nullptr;
+  engine::Timeline* faceWashTimeline = nullptr;
+  std::array<engine::Node*, 3> faceItems{};
+  engine::Node* girlMask = nullptr;
+  engine::Node* faceFoam = nullptr;
+  engine::Node* faceWater = nullptr;
   // Fetched by LoadButton: the bubbles from her mouth.
   engine::ParticleSystem* teethFoam = nullptr;
 
   // --- what rubbing moves: a patch's opacity, one step per qualifying move
-  RubArea soapFoam;    // bubbles 0 and 1 grow
-  RubArea towelDrops;  // bubbles 2 and 3 fade
-  RubArea brushFoam;   // bubble 4 grows as the paste is used up
+  RubArea soapFoam;        // bubbles 0 and 1 grow
+  RubArea towelDrops;      // bubbles 2 and 3 fade
+  RubArea brushFoam;       // bubble 4 grows as the paste is used up
+  RubArea faceSoapFoam;    // the face's foam grows (touched through the mask)
+  RubArea faceTowelDrops;  // the face's drops fade
 
   // --- the touch controls, in the order a touch tests them. The body tools 0 to 5 are the
   // dragged soap, towel and brush (0, 2, 4) and the tapped shower, paste and glass (1, 3, 5).
   DragGroup<3> bodyDrags{"bodyDrags"};
   TapGroup<3> bodyTaps{"bodyTaps", [this](int k) { bodyToolTapped(2 * k + 1); }};
+  // The face tools 0 to 2: the dragged soap and towel (0, 2), the tapped jug of water (1).
+  DragGroup<2> faceDrags{"faceDrags"};
+  TapTarget faceJug{"faceJug", [this] { run(faceRinse()); }};
 
   // --- the design's state of the tools, read through the controls
   bool spaItemActive(int i) const;
   bool spaItemDragging(int i) const;
   int rubCounters(int i) const;
   bool bubbleDone(int patch) const;  // patches 0 to 3
+  bool faceItemActive(int j) const;
+  bool faceItemDragging(int j) const;
+  int faceRubCounters(int j) const;
   int lastReleasedItem = 0;
+  int lastReleasedFaceItem = 0;
 
   GamePlaySceneSpa();
   // The skeleton's set-up, then what LoadButton fetched for this activity.
@@ -75,7 +90,9 @@ class GamePlaySceneSpa : public ActivityScene {
  private:
   // --- loading
   void bindBathroom();
+  void bindFaceWash();
   void wireBodyTools();
+  void wireFaceTools();
 
   // --- the stages, in the order they are played
   Stage opening();
@@ -85,13 +102,19 @@ class GamePlaySceneSpa : public ActivityScene {
   Stage paste();
   Stage brushDone();
   Stage water();
+  Stage faceSoapDone();
+  Stage faceRinse();
+  Stage faceDried();
   // Let go before the job is done: the tool's hint again after a moment.
   Stage bodyToolHint();
+  Stage faceToolHint();
 
   // --- reactions
   void bodyToolTapped(int i);
   void pickBodyTool(int i);
   void releaseBodyTool(int i);
+  void pickFaceTool(int j);
+  void releaseFaceTool(int j);
   void stopPendingHint();
   void sendHomeSlowly(engine::Node* tool, engine::Vec2 home);
 
