@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
 
 namespace tumbleberry {
 
@@ -68,6 +69,13 @@ Command fadeOut(Node* node, double seconds) {
   });
 }
 
+// The bath's hand waits, hidden, by the shower button.
+Command parkBathHand(Node* hand) {
+  return call([hand] {
+    if (hand) hand->setPosition(m::place::bathHandParking);
+  });
+}
+
 }  // namespace
 
 GamePlaySceneSpa::GamePlaySceneSpa()
@@ -79,6 +87,7 @@ GamePlaySceneSpa::GamePlaySceneSpa()
 
 bool GamePlaySceneSpa::init(PhysicsWorld* world) {
   if (!ActivityScene::init(world)) return false;
+  bathHandPointer = hands.size() > 1 ? hands[1].node : nullptr;
   teethFoam = layoutParticles.empty() ? nullptr : layoutParticles[0];
   return true;
 }
@@ -137,9 +146,11 @@ int GamePlaySceneSpa::faceRubCounters(int j) const {
 bool GamePlaySceneSpa::loadActivity() {
   bindBathroom();
   bindFaceWash();
+  bindBath();
+  bindBathGirl();
   wireBodyTools();
   wireFaceTools();
-  setControls({&bodyDrags, &bodyTaps, &faceDrags, &faceJug});
+  setControls({&bodyDrags, &bodyTaps, &faceDrags, &faceJug, &bathControls});
   return true;
 }
 
@@ -166,6 +177,43 @@ void GamePlaySceneSpa::bindFaceWash() {
   faceWashTimeline = attachTimeline(faceWashNode, m::file::faceWash);
   if (faceWashNode) {
     for (int j = 0; j < 3; ++j) faceItems[j] = child(m::node::faceItems[j], faceWashNode);
+  }
+  cloudNode = child(m::node::cloud);
+  cloudTimeline = attachTimeline(cloudNode, m::file::cloud);
+}
+
+void GamePlaySceneSpa::bindBath() {
+  bathNode = child(m::node::bath);
+  if (!bathNode) return;
+  tubTimeline = attachTimeline(bathNode, m::file::tub);
+  bathGirlNode = child(m::node::bathGirl, bathNode);
+  bathGirlBodyTimeline = attachTimeline(bathGirlNode, m::file::bathGirl);
+  bathGirlFaceTimeline = attachTimeline(bathGirlNode, m::file::bathGirl);
+  execute(loop(bathGirlBodyTimeline, m::clip::Breath), *this);
+  execute(loop(bathGirlFaceTimeline, m::clip::MainAni), *this);
+  bathPopUpNode = child(m::node::bathPopUp, bathNode);
+  bathPopUpTimeline = attachTimeline(bathPopUpNode, m::file::bathPopUp);
+  for (int k = 0; k < 3; ++k) bathItems[k] = child(m::node::bathItems[k], bathNode);
+  bathControls.nodes = bathItems;
+}
+
+void GamePlaySceneSpa::bindBathGirl() {
+  if (!bathGirlNode) return;
+  Node* body = bathGirlNode->getChildByPath(m::node::bathGirlBody);
+  auto part = [&](const char* path) -> Node* {
+    Node* n = body ? body->getChildByPath(path) : nullptr;
+    if (!n) {
+      log::assetError(std::string(m::file::bathGirl) + ":" + m::node::bathGirlBody + "/" + path,
+                      "node missing");
+    }
+    return n;
+  };
+  bathDressUpper = part(m::node::dressUpper);
+  bathHandDress = part(m::node::handDress);
+  bathDressDown = part(m::node::dressDown);
+  for (int i = 0; i < 6; ++i) {
+    bathArms[i] = part(m::node::arms[i]);
+    bathArmsDressed[i] = part(m::node::armsDressed[i]);
   }
 }
 
@@ -275,6 +323,10 @@ Stage GamePlaySceneSpa::faceToolHint() {
 
 void GamePlaySceneSpa::sendHomeSlowly(Node* tool, Vec2 home) {
   if (tool) tool->runAction(MoveTo::create(0.3, home));
+}
+
+void GamePlaySceneSpa::bathControlTapped(int k) {
+  run(k == 0 ? curtain() : k == 1 ? bathShower() : towelToGirl());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -408,19 +460,77 @@ Stage GamePlaySceneSpa::faceRinse() {
              loop(faceWashTimeline, m::clip::faceItemHints[2]), set(faceDrags.armed[1])}}}};
 }
 
-// Dry: the face tools go.
+// Dry: the clouds sweep the bathroom away and bring the bath, where the curtain opens.
 Stage GamePlaySceneSpa::faceDried() {
   return {"faceDried",
           {{0,
             {halt(applyParticle), loop(handPointerTimeline, m::clip::handHints[4]),
              restart(endSceneParticle),
              call([this] { sendHomeSlowly(faceItems[2], m::place::towelHome); })}},
-           {1, {play(faceWashTimeline, m::clip::ItemOut)}}}};
+           {1, {play(faceWashTimeline, m::clip::ItemOut)}},
+           {1, {play(cloudTimeline, m::clip::CloudMove)}},
+           {1, {restart(endSceneParticle), play(rootTimeline, m::clip::ShowBathScene), call([this] {
+                  if (nextButton) nextButton->setPosition(m::place::bathNext);
+                  if (homeButton) homeButton->setPosition(m::place::bathHome);
+                })}},
+           {3, {sound(m::sound::sceneReplaced), play(tubTimeline, m::clip::CurtinRemove)}},
+           {2.5, {show(bathHandPointer), set(bathItemActive[0])}}}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The bath. Its controls react without the selection sound.
+
+Stage GamePlaySceneSpa::curtain() {
+  return {"curtain",
+          {{0,
+            {clear(bathItemActive[0]), hide(bathHandPointer), parkBathHand(bathHandPointer),
+             play(tubTimeline, m::clip::CurtinMove)}},
+           {2, {play(tubTimeline, m::clip::GirlPop1)}},
+           {0.5, {sound(m::sound::showerStart), play(bathPopUpTimeline, m::clip::PopUpcome1)}},
+           {2, {play(bathPopUpTimeline, m::clip::PopUpOut1), play(tubTimeline, m::clip::GirlOut1)}},
+           {1, {show(bathHandPointer), set(bathItemActive[1])}}}};
+}
+
+Stage GamePlaySceneSpa::bathShower() {
+  return {"bathShower",
+          {{0,
+            {clear(bathItemActive[1]), hide(bathHandPointer), parkBathHand(bathHandPointer),
+             play(tubTimeline, m::clip::ShowerRun)}},
+           {0.5, {loopSound(m::sound::showerRun)}},
+           {2, {stopSounds(), restart(endSceneParticle), sound(m::sound::secondShower)}},
+           {2, {play(tubTimeline, m::clip::GirlPop2)}},
+           {0.5, {sound(m::sound::clothNeeded), play(bathPopUpTimeline, m::clip::PopUpcome2)}},
+           {2, {play(bathPopUpTimeline, m::clip::PopUpOut2), play(tubTimeline, m::clip::GirlOut2)}},
+           {1, {play(tubTimeline, m::clip::HandTrayCome)}},
+           {1, {loop(tubTimeline, m::clip::TowalAni), set(bathItemActive[2])}}}};
+}
+
+// The towel goes to her behind the curtain; she comes out dressed, and the overlay comes.
+Stage GamePlaySceneSpa::towelToGirl() {
+  return {"towelToGirl",
+          {{0,
+            {clear(bathItemActive[2]),
+             replay(tubTimeline, m::frame::towelOnHand, m::clip::TowalMoveOnHand)}},
+           {1, {restart(endSceneParticle)}},
+           {0.5, {call([this] { dressBathGirl(); })}},
+           {2, {play(tubTimeline, m::clip::GirlMoveOut)}},
+           {2.5, Commands{sound(m::sound::comeOutWithTowel)} + completionSparkle()},
+           {1.5, {handOver()}}}};
+}
+
+void GamePlaySceneSpa::dressBathGirl() {
+  Commands dressed = {show(bathDressUpper), show(bathHandDress), hide(bathDressDown)};
+  for (int i = 0; i < 6; ++i) {
+    dressed.push_back(hide(bathArms[i]));
+    dressed.push_back(show(bathArmsDressed[i]));
+  }
+  execute(dressed, *this);
 }
 
 std::vector<Stage> GamePlaySceneSpa::stages() {
-  return {opening(), soapDone(),     shower(),    towelDone(), paste(),        brushDone(),
-          water(),   faceSoapDone(), faceRinse(), faceDried(), bodyToolHint(), faceToolHint()};
+  return {opening(),   soapDone(),   shower(),       towelDone(),    paste(),
+          brushDone(), water(),      faceSoapDone(), faceRinse(),    faceDried(),
+          curtain(),   bathShower(), towelToGirl(),  bodyToolHint(), faceToolHint()};
 }
 
 }  // namespace tumbleberry

@@ -49,7 +49,24 @@ class GamePlaySceneSpa : public ActivityScene {
   engine::Node* girlMask = nullptr;
   engine::Node* faceFoam = nullptr;
   engine::Node* faceWater = nullptr;
-  // Fetched by LoadButton: the bubbles from her mouth.
+  engine::Node* cloudNode = nullptr;
+  engine::Timeline* cloudTimeline = nullptr;
+  engine::Node* bathNode = nullptr;
+  engine::Timeline* tubTimeline = nullptr;
+  engine::Node* bathGirlNode = nullptr;
+  engine::Timeline* bathGirlBodyTimeline = nullptr;
+  engine::Timeline* bathGirlFaceTimeline = nullptr;
+  engine::Node* bathPopUpNode = nullptr;
+  engine::Timeline* bathPopUpTimeline = nullptr;
+  std::array<engine::Node*, 3> bathItems{};
+  // The bath girl's clothes: the swimsuit and bare arms in the bath, the dress after.
+  engine::Node* bathDressUpper = nullptr;
+  engine::Node* bathHandDress = nullptr;
+  engine::Node* bathDressDown = nullptr;
+  std::array<engine::Node*, 6> bathArms{};
+  std::array<engine::Node*, 6> bathArmsDressed{};
+  // Fetched by LoadButton: the bath's hint hand and the bubbles from her mouth.
+  engine::Node* bathHandPointer = nullptr;
   engine::ParticleSystem* teethFoam = nullptr;
 
   // --- what rubbing moves: a patch's opacity, one step per qualifying move
@@ -66,6 +83,8 @@ class GamePlaySceneSpa : public ActivityScene {
   // The face tools 0 to 2: the dragged soap and towel (0, 2), the tapped jug of water (1).
   DragGroup<2> faceDrags{"faceDrags"};
   TapTarget faceJug{"faceJug", [this] { run(faceRinse()); }};
+  TapGroup<3> bathControls{"bathControls", [this](int k) { bathControlTapped(k); }};
+  std::array<bool, 3>& bathItemActive = bathControls.armed;
 
   // --- the design's state of the tools, read through the controls
   bool spaItemActive(int i) const;
@@ -91,6 +110,8 @@ class GamePlaySceneSpa : public ActivityScene {
   // --- loading
   void bindBathroom();
   void bindFaceWash();
+  void bindBath();
+  void bindBathGirl();
   void wireBodyTools();
   void wireFaceTools();
 
@@ -105,18 +126,23 @@ class GamePlaySceneSpa : public ActivityScene {
   Stage faceSoapDone();
   Stage faceRinse();
   Stage faceDried();
+  Stage curtain();
+  Stage bathShower();
+  Stage towelToGirl();
   // Let go before the job is done: the tool's hint again after a moment.
   Stage bodyToolHint();
   Stage faceToolHint();
 
   // --- reactions
   void bodyToolTapped(int i);
+  void bathControlTapped(int k);
   void pickBodyTool(int i);
   void releaseBodyTool(int i);
   void pickFaceTool(int j);
   void releaseFaceTool(int j);
   void stopPendingHint();
   void sendHomeSlowly(engine::Node* tool, engine::Vec2 home);
+  void dressBathGirl();
 
   // The hint shown again 0.5 s after a tool was let go; picking a tool up cancels it.
   engine::RefPtr<engine::Action> pendingHint;
