@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneFirstDaySchool.h"
+#include "activities/GamePlaySceneSpa.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -14,7 +15,7 @@ void fillSceneFactories(SceneFactories& scenes) {
   // and its map button does not react.
   scenes.activities = {
       &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
-      nullptr,                                    // 2 spa
+      &GamePlaySceneSpa::createScene,             // 2 spa
       nullptr,                                    // 3 getting ready for school
       nullptr,                                    // 4 item finding
       nullptr,                                    // 5 class room
