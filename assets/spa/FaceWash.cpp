@@ -124,7 +124,7 @@ LayoutDocument faceWashLayout(PictureStore& pics) {
     tl.position(t, f + 28, homes[j] + Vec2{0, 10});
     tl.position(t, f + 36, homes[j], KeyEase::QuadIn);
   }
-  tl.clip(m::clip::ItemCome, 1, 52);
+  tl.clip(m::clip::ItemCome, 1, 53);
   // The jug goes over her head, tips and pours, and comes back.
   const std::string jug = m::node::faceItems[1];
   tl.position(jug, m::frame::faceItems[1], kJugHome, KeyEase::QuadInOut);

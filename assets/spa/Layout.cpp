@@ -289,7 +289,7 @@ TB_RECIPE("spa/layouts", 4, [](assetgen::AssetTree& out) {
             kHairPatch + Vec2{0, -4}),
       2);
   add(patch(pics, m::node::bubbles[3], "dropsBody", dropsPicture(210, 130, 14), kBodyPatch), 2);
-  add(patch(pics, m::node::bubbles[4], "foamMouth", foamPicture(112, 58, 15), kMouth), 2);
+  add(patch(pics, m::node::bubbles[4], "foamMouth", foamPicture(112, 64, 15), kMouth), 2);
   LayoutNode teeth = LayoutNode::particle(m::node::teethFoam, "particles/spaTeethBubble.plist");
   teeth.position = kMouth;
   teeth.visible = false;
