@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/net/Address.h"
+
 namespace tumbleberry {
 
 namespace {
@@ -26,6 +28,7 @@ const char* usageText() {
          "  --screenshots DIR   write the scripts' screenshots into DIR\n"
          "  --record FILE       write this windowed session as a script to FILE\n"
          "  --autoplay          play the whole game from the built-in scripts\n"
+         "  --promo-url URL     the promotion server (http:// or https://)\n"
          "  --ads MODE          the test ads: fill (default), nofill, or silent (no answers)\n"
          "  --ads-delay S       seconds the test ads take to answer (default 0.5)\n"
          "  --banner-height PX  the test banner's height in pixels (default 60)\n"
@@ -47,7 +50,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
   const Valued valued[] = {
       {"--data-dir", &Options::dataDir}, {"--script", &Options::script},
       {"--trace", &Options::trace},      {"--screenshots", &Options::screenshots},
-      {"--record", &Options::record},    {"--ads", &Options::ads}};
+      {"--record", &Options::record},    {"--promo-url", &Options::promoUrl},
+      {"--ads", &Options::ads}};
   std::string adsDelay, bannerHeight;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -96,6 +100,9 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
   if (!o.script.empty() && o.autoplay) return fail("--script and --autoplay exclude each other");
   if (!o.record.empty() && o.headless) {
     return fail("--record records a person playing in a window; it cannot be headless");
+  }
+  if (!o.promoUrl.empty() && !engine::net::isFetchableAddress(o.promoUrl)) {
+    return fail("--promo-url must be an http:// or https:// address");
   }
   return o;
 }

@@ -17,6 +17,7 @@ struct Options {
   std::string trace;        // where the trace goes
   std::string screenshots;  // a folder for the scripts' screenshots
   std::string record;       // where a windowed session is written as a script
+  std::string promoUrl;     // the promotion server, e.g. http://127.0.0.1:8080; empty: the build's
   // The desktop stand-in for the app's Java part (ads).
   std::string ads = "fill";  // fill, nofill or silent (never answers)
   double adsDelay = 0.5;     // seconds before each answer, 0 to 60

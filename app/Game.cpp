@@ -19,6 +19,7 @@
 #include "engine/harness/Recorder.h"
 #include "engine/harness/ScriptRunner.h"
 #include "engine/harness/TraceLog.h"
+#include "engine/net/Pacing.h"
 #include "engine/platform/Bridge.h"
 #include "engine/platform/Exit.h"
 #include "engine/platform/Lifecycle.h"
@@ -29,6 +30,7 @@
 #include "engine/view/Window.h"
 #include "framework/Screen.h"
 #include "promo/NativeBridge.h"
+#include "promo/PromotionServer.h"
 
 namespace tumbleberry {
 
@@ -118,6 +120,7 @@ std::optional<std::string> settingText(const std::string& key) {
 int playScripts(const Options& o, const Scripts& scripts, engine::Director& director,
                 engine::Window& window, engine::harness::TraceLog& log) {
   director.setDrawingEnabled(false);  // drawn only when a picture is asked for
+  engine::net::setVirtualClock(true);   // game time never outruns a network answer
   engine::harness::RunnerHooks hooks;
   if (!o.screenshots.empty()) {
     hooks.screenshot = [&](const std::string& name, std::string* error) {
@@ -156,6 +159,7 @@ int runGame(const Options& o) {
     }
   }
   if (o.headless) prepareHeadlessEnvironment();
+  if (!o.promoUrl.empty()) setPromotionServer(o.promoUrl);
 
   engine::FileUtils& files = engine::FileUtils::instance();
   files.setAssetRoot(assetRoot());
