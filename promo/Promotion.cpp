@@ -58,9 +58,22 @@ void warnIfLong(const char* feed, size_t pieces) {
 
 }  // namespace
 
+namespace {
+Promotion*& theInstance() {
+  static Promotion* promotion = nullptr;  // lives until the process ends
+  return promotion;
+}
+}  // namespace
+
 Promotion& Promotion::instance() {
-  static Promotion* promotion = new Promotion;  // lives until the process ends
-  return *promotion;
+  Promotion*& p = theInstance();
+  if (!p) p = new Promotion;
+  return *p;
+}
+
+void Promotion::resetInstance() {
+  delete theInstance();
+  theInstance() = nullptr;
 }
 
 Promotion::Promotion()

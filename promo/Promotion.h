@@ -27,6 +27,8 @@ class Promotion {
  public:
   // The game's fetcher, made on the first call and never destroyed.
   static Promotion& instance();
+  // Tests: the next instance() is a new fetcher, as at a new launch.
+  static void resetInstance();
 
   // A fetcher of its own (tests); the game uses instance().
   Promotion();
@@ -81,8 +83,9 @@ class Promotion {
   std::string promotionAppId;
 
  private:
-  void request(const std::string& url, void (Promotion::*handler)(engine::net::HttpClient*,
-                                                                  const engine::net::HttpResponse&));
+  void request(const std::string& url,
+               void (Promotion::*handler)(engine::net::HttpClient*,
+                                          const engine::net::HttpResponse&));
   void readRuleNumbers();
 
   // Answers that arrive after this fetcher is gone find it expired.
