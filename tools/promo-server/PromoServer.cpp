@@ -209,6 +209,10 @@ int PromoServer::start(std::string* error) {
   if (options_.fault != Fault::Down) {
     addRoutes();
     thread_ = std::thread([this] { http_.listen_after_bind(); });
+    // stop() does nothing to a server that is not running yet, so wait until it is.
+    for (int i = 0; i < 2000 && !http_.is_running(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   return port_;
 }

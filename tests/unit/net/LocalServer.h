@@ -26,6 +26,10 @@ class LocalServer {
     server_.set_keep_alive_max_count(1);  // no idle connection holds stop() up
     port_ = server_.bind_to_any_port("127.0.0.1");
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // stop() does nothing to a server that is not running yet, so wait until it is.
+    for (int i = 0; i < 2000 && !server_.is_running(); ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
   }
   void stop() {
     release();
