@@ -213,7 +213,9 @@ void Renderer::issue(const DrawList& list, const RenderTarget& target) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-  boundSegment_ = -1;
+  // Between lists others use GL too (a texture uploading binds itself, a render texture makes
+  // its framebuffer): what we set last time may no longer be what GL has.
+  resetStateCache();
 
   g_issuing = true;
   for (const Batch& b : batches_) {

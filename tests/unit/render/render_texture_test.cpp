@@ -181,5 +181,20 @@ TEST_F(RenderTextureTest, PassesQueuedBeforeAFrameRunWithIt) {
   EXPECT_TRUE(near(pixel(100, 100), {255, 0, 0, 255}, 0));
 }
 
+TEST_F(RenderTextureTest, APictureDrawnInAFrameStillDrawsIntoANewRenderTexture) {
+  // Making the render texture's own texture binds it; the next pass must not take the
+  // picture of the last frame for still bound.
+  Sprite* s = Sprite::create(picture("red.png", 8, 8, {255, 0, 0, 255}));
+  s->setPosition(20, 20);
+  scene->addChild(s);
+  frame();
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  rt->beginWithClear(0, 0, 0, 1);
+  rt->visitNode(s);
+  rt->end();
+  renderer().render();
+  EXPECT_TRUE(near(at(rt, 20, 20), {255, 0, 0, 255}, 0));
+}
+
 }  // namespace
 }  // namespace engine::testing
