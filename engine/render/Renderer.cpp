@@ -99,19 +99,41 @@ void Renderer::render() {
   while (!passes_.empty()) {
     std::vector<Pass> passes;
     passes.swap(passes_);
-    for (Pass& pass : passes) {
-      bindTarget(pass.target);
-      if (pass.clear) {
-        const Color4F& c = pass.clearColor;
-        glClearColor(c.r, c.g, c.b, c.a);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
-      }
-      stage(pass.list);
-      issue(pass.list, pass.target);
-    }
+    for (const Pass& pass : passes) runPass(pass);
   }
+}
+
+bool Renderer::renderNow(const Pass& pass) {
+  if (g_issuing) {
+    log::error("Renderer::renderNow called from inside a draw command; ignored");
+    return false;
+  }
+  runPass(pass);
+  // Between frames the window's framebuffer is the one bound.
+  glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+  return true;
+}
+
+void Renderer::runPass(const Pass& pass) {
+  const ColorMask saved{mask_[0], mask_[1], mask_[2], mask_[3]};
+  if (pass.colorMask) {
+    const ColorMask& m = *pass.colorMask;
+    mask_[0] = m.r;
+    mask_[1] = m.g;
+    mask_[2] = m.b;
+    mask_[3] = m.a;
+  }
+  bindTarget(pass.target);
+  if (pass.clear) {
+    const Color4F& c = pass.clearColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+  }
+  stage(pass.list);
+  issue(pass.list, pass.target);
+  if (pass.colorMask) setColorMask(saved.r, saved.g, saved.b, saved.a);
 }
 
 void Renderer::drawList(const DrawList& list, const RenderTarget& target) {

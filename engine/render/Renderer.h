@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -30,6 +31,12 @@ struct RenderTarget {
   int widthPx = 0;
   int heightPx = 0;
   Size points;
+};
+
+// Which colour channels drawing writes.
+struct ColorMask {
+  bool r = true, g = true, b = true, a = true;
+  constexpr bool operator==(const ColorMask&) const = default;
 };
 
 class Renderer : public FrameSink {
@@ -60,11 +67,18 @@ class Renderer : public FrameSink {
     bool clear = false;
     Color4F clearColor;
     DrawList list;
-    std::vector<RefPtr<Ref>> keepAlive;  // the textures the list draws
+    std::vector<RefPtr<Ref>> keepAlive;  // the textures and shader states the list draws
+    // The channels this pass writes; none: the renderer's mask (setColorMask).
+    std::optional<ColorMask> colorMask;
   };
   void enqueuePass(Pass pass);
   // Runs the queued passes now.
   void render();
+  // Draws this one pass now, ahead of any queued pass, which keeps waiting: a synchronous
+  // off-screen draw inside the caller's frame. False (nothing drawn) when called from inside
+  // a draw command, where the renderer's buffers are in use. The window's framebuffer is bound
+  // again afterwards.
+  bool renderNow(const Pass& pass);
   size_t pendingPasses() const { return passes_.size(); }
 
   // Draws one list into a target now (binds it, sets viewport and projection).
@@ -93,6 +107,7 @@ class Renderer : public FrameSink {
     uint32_t indexCount;
     int custom;  // index of a custom command instead of a batch, else -1
   };
+  void runPass(const Pass& pass);
   void stage(const DrawList& list);
   void stageTriangles(const DrawList& list, const DrawCommand& cmd);
   void issue(const DrawList& list, const RenderTarget& target);
