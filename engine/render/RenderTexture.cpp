@@ -65,6 +65,7 @@ void RenderTexture::begin() {
   list_.clear();
   clear_ = false;
   mask_ = ColorMask{};
+  scissor_.reset();
   drawing_ = true;
 }
 
@@ -111,8 +112,11 @@ std::optional<Renderer::Pass> RenderTexture::takePass() {
     return std::nullopt;
   }
   Renderer::Pass pass;
-  pass.target = {
-      fbo, widthPx(), heightPx(), {static_cast<float>(widthPx()), static_cast<float>(heightPx())}};
+  pass.target.framebuffer = fbo;
+  pass.target.widthPx = widthPx();
+  pass.target.heightPx = heightPx();
+  pass.target.points = {static_cast<float>(widthPx()), static_cast<float>(heightPx())};
+  pass.target.scissor = scissor_;
   pass.clear = clear_;
   pass.clearColor = clearColor_;
   if (!(mask_ == ColorMask{})) pass.colorMask = mask_;

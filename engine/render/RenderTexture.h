@@ -53,6 +53,9 @@ class RenderTexture : public Node {
   void visitNodeAsShown(Node* node, const std::optional<DrawStyle>& style = std::nullopt);
   // The channels the pass writes (clears write all four). All four at every begin.
   void setColorMask(ColorMask mask) { mask_ = mask; }
+  // Only these pixels of the texture are cleared and drawn by the pass; the rest keeps what
+  // it had. The whole texture at every begin.
+  void setScissor(PixelRect pixels) { scissor_ = pixels; }
   // The commands collected since begin.
   DrawList& commands() { return list_; }
   // Hands the collected commands to the renderer, which runs them at its next render().
@@ -88,6 +91,7 @@ class RenderTexture : public Node {
   bool clear_ = false;
   Color4F clearColor_;
   ColorMask mask_;
+  std::optional<PixelRect> scissor_;
   uint32_t fbo_ = 0;
   uint32_t generation_ = 0;
 };

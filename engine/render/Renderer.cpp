@@ -61,7 +61,7 @@ Renderer* Renderer::current() {
 }
 
 void Renderer::setWindowTarget(int widthPx, int heightPx, Size designSize) {
-  window_ = {0, widthPx, heightPx, designSize};
+  window_ = {0, widthPx, heightPx, designSize, std::nullopt};
 }
 
 // ---- frames and passes
@@ -133,6 +133,7 @@ void Renderer::runPass(const Pass& pass) {
   }
   stage(pass.list);
   issue(pass.list, pass.target);
+  if (pass.target.scissor) glDisable(GL_SCISSOR_TEST);
   if (pass.colorMask) setColorMask(saved.r, saved.g, saved.b, saved.a);
 }
 
@@ -266,6 +267,13 @@ void Renderer::issue(const DrawList& list, const RenderTarget& target) {
 void Renderer::bindTarget(const RenderTarget& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, target.widthPx, target.heightPx);
+  if (target.scissor) {
+    const PixelRect& r = *target.scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
   // The projection depends on the target: programs get it again when next bound.
   boundProgram_ = 0;

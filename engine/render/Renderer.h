@@ -24,6 +24,12 @@ namespace engine {
 
 class Texture;
 
+// A rectangle of whole pixels, (x, y) its bottom-left pixel.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const PixelRect&) const = default;
+};
+
 // Where a list is drawn: a framebuffer (0: the window), its size in pixels, and the size in
 // design points that the projection maps onto it.
 struct RenderTarget {
@@ -31,6 +37,9 @@ struct RenderTarget {
   int widthPx = 0;
   int heightPx = 0;
   Size points;
+  // Only these pixels are cleared and drawn (the rest of the target is left as it is): a
+  // pass that reads back a few pixels needs no more. None: the whole target.
+  std::optional<PixelRect> scissor;
 };
 
 // Which colour channels drawing writes.

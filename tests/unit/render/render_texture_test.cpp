@@ -2,6 +2,7 @@
 // is built from.
 
 #include <fstream>
+#include <utility>
 
 #include "GlFixture.h"
 #include "engine/render/RenderTexture.h"
@@ -223,6 +224,33 @@ TEST_F(RenderTextureTest, APictureDrawnInAFrameStillDrawsIntoANewRenderTexture) 
   rt->end();
   renderer().render();
   EXPECT_TRUE(near(at(rt, 20, 20), {255, 0, 0, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, AScissorLimitsThePassAndEndsWithIt) {
+  RenderTexture* rt = RenderTexture::create(16, 16);
+  Sprite* s = Sprite::create(picture("red.png", 16, 16, {255, 0, 0, 255}));
+  s->setAnchorPoint({0, 0});
+  rt->beginWithClear(0, 1, 0, 1);
+  ASSERT_TRUE(rt->endAndRender());
+  // Only the 4 x 2 pixels from (5, 6) are cleared and drawn; the rest stays green.
+  rt->beginWithClear(0, 0, 1, 1);
+  rt->setScissor({5, 6, 4, 2});
+  rt->visitNodeAsShown(s);
+  ASSERT_TRUE(rt->endAndRender());
+  EXPECT_TRUE(near(at(rt, 5, 6), {255, 0, 0, 255}, 0));
+  EXPECT_TRUE(near(at(rt, 8, 7), {255, 0, 0, 255}, 0));
+  for (auto [x, y] : {std::pair{4, 6}, std::pair{9, 6}, std::pair{5, 5}, std::pair{5, 8}}) {
+    EXPECT_TRUE(near(at(rt, x, y), {0, 255, 0, 255}, 0)) << x << "," << y;
+  }
+  // The next pass and the next frame cover everything again.
+  rt->beginWithClear(0, 0, 1, 1);
+  ASSERT_TRUE(rt->endAndRender());
+  EXPECT_TRUE(near(at(rt, 0, 0), {0, 0, 255, 255}, 0));
+  s->setPosition(500, 300);
+  scene->addChild(s);
+  frame();
+  EXPECT_TRUE(near(pixel(501, 301), {255, 0, 0, 255}, 0));
+  EXPECT_TRUE(near(pixel(100, 100), {0, 0, 0, 255}, 0));
 }
 
 TEST_F(RenderTextureTest, ANodeVisitedAsShownLandsWhereTheWindowShowsIt) {
