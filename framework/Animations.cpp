@@ -17,6 +17,7 @@
 #include "engine/render/Animate.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "framework/PixelCollision.h"
 
 namespace tumbleberry {
 
@@ -28,6 +29,7 @@ constexpr float kSceneFade = 0.5f;
 
 Animations::Animations() {
   write(keys::touchState, true);
+  pixelCollision = PixelCollision::getInstance();
 }
 
 Animations::~Animations() = default;

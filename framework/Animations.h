@@ -19,6 +19,8 @@ class Sprite;
 
 namespace tumbleberry {
 
+class PixelCollision;
+
 class Animations : public loadBanner {
  public:
   // Every new scene starts with touches enabled, whatever the last one left.
@@ -57,6 +59,8 @@ class Animations : public loadBanner {
 
   // Only playRandomExpression plays through this one.
   Music music;
+  // The process's pixel-test object, fetched as the last step of construction.
+  PixelCollision* pixelCollision = nullptr;
 
  protected:
   // The blur program installed on this layer by initGLProgram.
