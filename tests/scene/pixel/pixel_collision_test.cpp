@@ -42,6 +42,7 @@ TEST_F(PixelCollisionTest, APointHitsOnlyWhereTheSpriteShowsRed) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(pixels->collidesWithPoint(s, c.point), c.hit) << c.what;
+    EXPECT_EQ(layer->isPixelTransparentAtLocation(c.point, s), !c.hit) << c.what;
   }
   EXPECT_EQ(pixels->getReaderNode()->readWidth(), 1);
 }
