@@ -61,6 +61,19 @@ std::string festivalScript(std::string_view sentence, double htsRate, const fs::
          schemeString(sentence) + ")) " + schemeString(wav.string()) + " 'riff)\n";
 }
 
+// festival's HTS speaking rate and sox's speed factor that give a character's pitch and tempo:
+// sox's speed raises pitch and rate together, the HTS rate takes back what is too fast.
+struct VoiceShaping {
+  double htsRate;
+  double soxSpeed;
+};
+
+VoiceShaping shapingOf(Character who) {
+  const CharacterVoice v = voiceOf(who);
+  const double speed = std::pow(2.0, v.semitones / 12.0);
+  return {v.tempo / speed, speed};
+}
+
 void run(Character who, std::string_view sentence, const std::vector<std::string>& argv,
          const fs::path& log, const fs::path& result) {
   assetgen::ProcessResult r = assetgen::runProgram(argv, log);
@@ -96,12 +109,6 @@ CharacterVoice voiceOf(Character who) {
       return {"boy", 3.0, 0.98};
   }
   return {"mother", 0.0, 0.92};
-}
-
-VoiceShaping shapingOf(Character who) {
-  const CharacterVoice v = voiceOf(who);
-  const double speed = std::pow(2.0, v.semitones / 12.0);
-  return {v.tempo / speed, speed};
 }
 
 namespace sfx {

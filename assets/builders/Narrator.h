@@ -25,14 +25,6 @@ struct CharacterVoice {
 
 CharacterVoice voiceOf(Character who);
 
-// festival's HTS speaking rate and sox's speed factor that give the character's pitch and tempo:
-// sox's speed raises pitch and rate together, the HTS rate takes back what is too fast.
-struct VoiceShaping {
-  double htsRate;
-  double soxSpeed;
-};
-VoiceShaping shapingOf(Character who);
-
 namespace sfx {
 
 // The sentence read by `who`: synthesised, shaped, resampled to 44.1 kHz, trimmed, normalised
