@@ -62,7 +62,8 @@ TEST_F(PixelCollisionTest, TestsLeaveTheSpritesAndTheNextFrameAsTheyWere) {
   EXPECT_EQ(other->getBlendFunc(), engine::BlendFunc::premultiplied());
   // The window still gets every channel (the test's red-and-alpha mask is gone).
   drawFrame();
-  EXPECT_EQ(windowPixel(52, 52), Color4B(255, 255, 255, 255));
+  const Color4B white{255, 255, 255, 255};
+  EXPECT_EQ(windowPixel(52, 52), white);
 }
 
 TEST_F(PixelCollisionTest, SpriteAgainstSpriteWithAndWithoutPixelPerfectTesting) {
@@ -225,7 +226,7 @@ TEST_F(PixelCollisionTest, IntersectionAndTheDebugRectangle) {
   engine::DrawNode* box = pixels->drawRect({200, 100, 40, 20}, {0, 1, 0, 1});
   layer->addChild(box);
   drawFrame();
-  EXPECT_EQ(windowPixel(220, 110), Color4B(255, 0, 0, 255)) << "filled red";
+  EXPECT_EQ(windowPixel(220, 110), kRed) << "filled red";
   // The 1 point border is centred on the edge x = 200.
   EXPECT_TRUE(windowPixel(199, 110).g == 255 || windowPixel(200, 110).g == 255) << "green border";
 }

@@ -21,9 +21,10 @@ std::pair<int, int> pixelOf(Vec2 p) {
 class RandomPointTest : public PixelFixture {};
 
 TEST_F(RandomPointTest, FindsTheOnlyVisiblePixelWhereverItIs) {
-  // One red pixel of 32 x 32 at each corner in turn (the edge rows and columns included):
+  // One red pixel of 32 x 32, in two opposite corners and inside (edge rows count too):
   // random draws alone would miss it mostly; the read of the whole box finds it.
-  for (auto [px, py] : {std::pair{31, 31}, std::pair{0, 0}, std::pair{17, 4}}) {
+  for (const std::pair<int, int>& at : {std::pair{31, 31}, std::pair{0, 0}, std::pair{17, 4}}) {
+    const int px = at.first, py = at.second;
     layer->removeAllChildren();
     engine::Sprite* s = sprite(
         32, 32, [=](int x, int y) { return x == px && y == py ? kRed : kClear; }, {300, 200});
