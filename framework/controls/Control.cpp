@@ -5,6 +5,11 @@
 
 namespace tumbleberry {
 
+void Control::arm(bool on) {
+  setArmed(on);
+  trace(on ? "armed" : "disarmed");
+}
+
 void Control::trace(std::string_view event, int index) const {
   if (index < 0) {
     engine::trace::emit("control", {{"name", name_}, {"event", std::string(event)}});

@@ -36,11 +36,13 @@ class Control {
   virtual Began began(const TouchPoint& p) = 0;
   virtual void moved(const TouchPoint& p) {}
   virtual void ended(const TouchPoint& p) {}
-  virtual void arm(bool armed) = 0;
+  // Arms (or disarms) the control, traced as "armed" / "disarmed".
+  void arm(bool on);
 
   const std::string& name() const { return name_; }
 
  protected:
+  virtual void setArmed(bool on) = 0;
   void trace(std::string_view event, int index = -1) const;
 
  private:

@@ -63,7 +63,7 @@ void DragGroupBase::ended(const TouchPoint& p) {
   }
 }
 
-void DragGroupBase::arm(bool on_) {
+void DragGroupBase::setArmed(bool on_) {
   for (bool& f : armedFlags()) f = on_;
 }
 

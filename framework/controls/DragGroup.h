@@ -57,7 +57,7 @@ class DragGroupBase : public Control {
   void moved(const TouchPoint& p) override;
   void ended(const TouchPoint& p) override;
   // Arms or disarms every step.
-  void arm(bool on) override;
+  void setArmed(bool on) override;
 
   // Sends the step's item home as the rules say.
   void sendHome(int step);

@@ -52,7 +52,7 @@ void ItemGrid::showPage(int page) {
   }
 }
 
-void ItemGrid::arm(bool on) {
+void ItemGrid::setArmed(bool on) {
   if (on) {
     activate();
     return;

@@ -45,7 +45,7 @@ class ItemGrid : public Control {
   Began began(const TouchPoint& p) override {
     return touch(p.world, onClose, onItem) ? Began::Reacted : Began::Passed;
   }
-  void arm(bool on) override;
+  void setArmed(bool on) override;
 
   std::function<void()> onClose;
   std::function<void(int)> onItem;

@@ -17,7 +17,7 @@ Control::Began TapGroupBase::began(const TouchPoint& p) {
   return Began::Passed;
 }
 
-void TapGroupBase::arm(bool on) {
+void TapGroupBase::setArmed(bool on) {
   for (bool& f : flags()) f = on;
 }
 

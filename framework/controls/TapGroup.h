@@ -18,7 +18,7 @@ class TapGroupBase : public Control {
  public:
   Began began(const TouchPoint& p) override;
   // Arms or disarms every member.
-  void arm(bool on) override;
+  void setArmed(bool on) override;
 
   bool needsVisible = false;  // hidden members do not react
 

@@ -14,7 +14,7 @@ class TapTarget : public Control {
       : Control(std::move(name)), onTap_(std::move(onTap)) {}
 
   Began began(const TouchPoint& p) override;
-  void arm(bool on) override { armed = on; }
+  void setArmed(bool on) override { armed = on; }
 
   engine::Node* node = nullptr;
   bool armed = false;

@@ -76,6 +76,22 @@ class GameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) director->mainLoop();
   }
   double now() const { return director->getTotalTime(); }
+  // Runs frames until an event like `p` appears after the ones already traced, at most
+  // `limit` seconds; fails the test (and returns -1) if it does not. Returns its time.
+  double runUntil(const engine::harness::EventPattern& p, double limit) {
+    size_t from = trace().size();
+    const double end = now() + limit + 1e-9;
+    while (true) {
+      for (size_t i = from; i < trace().size(); ++i) {
+        if (engine::harness::TraceLog::matches(p, trace()[i].event)) return trace()[i].time;
+      }
+      from = trace().size();
+      if (now() >= end) break;
+      frames(1);
+    }
+    ADD_FAILURE() << "no " << p.describe() << " within " << limit << " s";
+    return -1;
+  }
 
   // --- scenes and nodes
   engine::Scene* scene() const { return director->getCurrentGameScene(); }
