@@ -1,6 +1,7 @@
 // The shared buttons (home, next, sound, camera) sit in rows at the same places in every scene.
 // Their hit areas are the pictures' boxes, so two neighbours whose pictures overlap share
-// points, and a tap meant for one can reach the other. The places are the scenes'; the sizes
+// points, and a tap meant for one can reach the other. The activities' places come from the
+// table the skeleton builds them from, the shell's are those its scene tests pin; the sizes
 // are read from the generated pictures.
 
 #include <gtest/gtest.h>
@@ -14,36 +15,34 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/files/FileUtils.h"
+#include "framework/ActivityTable.h"
 
 namespace {
 
 struct Button {
-  const char* what;  // "home", "next", "sound", "camera"
-  float x, y;        // the centre, in design points
+  std::string what;  // "home", "next", "sound", "camera"
+  engine::Vec2 at;   // the centre, in design points
 };
 
 struct SceneButtons {
-  const char* scene;
+  std::string scene;
   std::vector<Button> buttons;
 };
 
-// clang-format off
-const SceneButtons kScenes[] = {
-    {"activity 1",  {{"home", 170, 50},  {"next", 320, 50},  {"sound", 240, 50}}},
-    {"activity 2",  {{"home", 130, 550}, {"next", 200, 550}, {"sound", 50, 550}}},
-    {"activity 3",  {{"home", 190, 50},  {"next", 330, 50},  {"sound", 260, 50},
-                     {"camera", 400, 50}}},
-    {"activity 4",  {{"home", 750, 40},  {"next", 900, 40},  {"sound", 830, 40}}},
-    {"activity 5",  {{"home", 170, 40},  {"next", 320, 40},  {"sound", 250, 40}}},
-    {"activity 6",  {{"home", 40, 550},  {"next", 40, 410},  {"sound", 40, 480}}},
-    {"activity 7",  {{"home", 900, 560}, {"next", 900, 400}, {"sound", 900, 480}}},
-    {"activity 8",  {{"home", 40, 560},  {"next", 40, 410},  {"sound", 40, 490}}},
-    {"activity 9",  {{"home", 180, 50},  {"next", 330, 50},  {"sound", 250, 50}}},
-    {"activity 10", {{"home", 40, 50},   {"sound", 110, 50}, {"camera", 190, 50}}},
-    {"main menu",   {{"sound", 480, 50}}},
-    {"map",         {{"home", 510, 60},  {"sound", 410, 60}}},
-};
-// clang-format on
+std::vector<SceneButtons> everyScenesButtons() {
+  std::vector<SceneButtons> scenes;
+  for (int n = 1; n <= tumbleberry::kActivityCount; ++n) {
+    const tumbleberry::ActivityConfig& row = tumbleberry::activityConfig(n);
+    SceneButtons s{"activity " + std::to_string(n),
+                   {{"home", row.home}, {"sound", row.soundButton}}};
+    if (row.next) s.buttons.push_back({"next", *row.next});
+    if (row.camera) s.buttons.push_back({"camera", *row.camera});
+    scenes.push_back(s);
+  }
+  scenes.push_back({"main menu", {{"sound", {480, 50}}}});
+  scenes.push_back({"map", {{"home", {510, 60}}, {"sound", {410, 60}}}});
+  return scenes;
+}
 
 // The width and height a PNG's header gives, or nothing if the file is not a PNG.
 std::optional<engine::Size> pngSize(const std::string& path) {
@@ -72,7 +71,7 @@ class ButtonRowsTest : public ::testing::Test {
 
   // The box a button's picture covers; for the sound button, the larger of its two faces.
   static engine::Rect box(const Button& b) {
-    const std::string what = b.what;
+    const std::string& what = b.what;
     const std::vector<std::string> pictures =
         what == "sound" ? std::vector<std::string>{"soundOn.png", "soundOff.png"}
                         : std::vector<std::string>{what + ".png"};
@@ -85,13 +84,16 @@ class ButtonRowsTest : public ::testing::Test {
       size.width = std::max(size.width, s->width);
       size.height = std::max(size.height, s->height);
     }
-    return {b.x - size.width / 2, b.y - size.height / 2, size.width, size.height};
+    return {b.at.x - size.width / 2, b.at.y - size.height / 2, size.width, size.height};
   }
 };
 
 TEST_F(ButtonRowsTest, NoTwoButtonsOfAScreenShareAPoint) {
-  for (const SceneButtons& scene : kScenes) {
+  const std::vector<SceneButtons> scenes = everyScenesButtons();
+  ASSERT_EQ(scenes.size(), tumbleberry::kActivityCount + 2u);
+  for (const SceneButtons& scene : scenes) {
     SCOPED_TRACE(scene.scene);
+    ASSERT_GE(scene.buttons.size(), scene.scene == "main menu" ? 1u : 2u);
     for (size_t i = 0; i < scene.buttons.size(); ++i) {
       for (size_t j = i + 1; j < scene.buttons.size(); ++j) {
         const Button& a = scene.buttons[i];
@@ -104,7 +106,7 @@ TEST_F(ButtonRowsTest, NoTwoButtonsOfAScreenShareAPoint) {
 
 TEST_F(ButtonRowsTest, ButtonsStayBigEnoughForSmallFingers) {
   for (const char* what : {"home", "next", "sound", "camera"}) {
-    const engine::Rect r = box({what, 0, 0});
+    const engine::Rect r = box({what, {0, 0}});
     EXPECT_GE(r.size.width, 64) << what;
     EXPECT_GE(r.size.height, 64) << what;
   }
