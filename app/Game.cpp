@@ -9,6 +9,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopJavaPart.h"
+#include "app/GameScenes.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/audio/Audio.h"
@@ -28,8 +29,7 @@
 #include "engine/store/Settings.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
-#include "framework/Screen.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
 #include "promo/PromotionServer.h"
 
 namespace tumbleberry {
@@ -119,8 +119,8 @@ std::optional<std::string> settingText(const std::string& key) {
 
 int playScripts(const Options& o, const Scripts& scripts, engine::Director& director,
                 engine::Window& window, engine::harness::TraceLog& log) {
-  director.setDrawingEnabled(false);  // drawn only when a picture is asked for
-  engine::net::setVirtualClock(true);   // game time never outruns a network answer
+  director.setDrawingEnabled(false);   // drawn only when a picture is asked for
+  engine::net::setVirtualClock(true);  // game time never outruns a network answer
   engine::harness::RunnerHooks hooks;
   if (!o.screenshots.empty()) {
     hooks.screenshot = [&](const std::string& name, std::string* error) {
@@ -166,6 +166,9 @@ int runGame(const Options& o) {
   if (!o.dataDir.empty()) files.setWritablePath(o.dataDir);
   engine::Settings::instance().open(files.getWritablePath() + "settings.json");
 
+  // Before the director, so that scenes it still holds at the end find the services alive.
+  GameServices services;
+  fillSceneFactories(services.scenes);
   engine::Director director;
   engine::harness::TraceLog log(director);
   if (!o.trace.empty() && !log.writeTo(o.trace)) {
@@ -184,7 +187,7 @@ int runGame(const Options& o) {
   engine::View view(*window);
   traceScenes(director);
   engine::Settings::instance().attachTo(director);
-  setScreenHeightPx(window->heightPx());
+  services.setScreenHeightPx(window->heightPx());
 
   JavaPartOptions javaOptions;
   bool modeOk = true;
@@ -194,7 +197,7 @@ int runGame(const Options& o) {
   DesktopJavaPart javaPart(director, javaOptions, [&view] { return 1.0f / view.getScaleY(); });
   javaPart.install();
   engine::bridge::setReceiver(
-      [](const std::string& text) { NativeBridge::instance().receive(text); });
+      [&services](const std::string& text) { services.bridge.receive(text); });
 
   TumbleberryApp app(view);
   engine::setLifecycleCallbacks({[&app] { app.applicationDidEnterBackground(); },
@@ -215,7 +218,7 @@ int runGame(const Options& o) {
     status = view.runLoop();
   }
   engine::bridge::setReceiver(nullptr);
-  NativeBridge::instance().clear();
+  services.bridge.clear();
   engine::Settings::instance().flush();
   engine::Audio::instance().shutdown();
   if (engine::isEndRequested()) status = engine::exitStatus();

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"

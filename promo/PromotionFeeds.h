@@ -31,7 +31,7 @@ size_t cutInto(std::string_view text, std::string_view separator, std::span<std:
 // the text does not reach keep what they held, and without an "</img>" the address does too.
 // Returns the number of pieces in the text (four in a feed of the format).
 size_t parseExitFeed(std::string_view text, FeedPieces& pieces, FeedAppIds& ids,
-                   std::string& imageUrl);
+                     std::string& imageUrl);
 
 // A rules piece's value: the text after its last "=", or the whole piece without one.
 std::string_view ruleValue(std::string_view piece);

@@ -5,16 +5,16 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/core/Log.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::log::setQuiet(true);
   std::freopen("/dev/null", "w", stderr);  // parse errors are printed there by design
-  using tumbleberry::NativeBridge;
+  static tumbleberry::GameServices services;
   for (const char* name : {"returnFromBanner", "returnFromAD", "onCloseReturn"}) {
-    NativeBridge::instance().addCallback(
+    services.bridge.addCallback(
         name, "fuzz", [](engine::Node*, const tumbleberry::BridgeValue&) {}, nullptr);
   }
   return 0;
@@ -22,8 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tumbleberry::write(tumbleberry::keys::adData, 0);
-  tumbleberry::NativeBridge::instance().receive(
-      std::string(reinterpret_cast<const char*>(data), size));
+  tumbleberry::bridge().receive(std::string(reinterpret_cast<const char*>(data), size));
   const int h = tumbleberry::read(tumbleberry::keys::adData);
   if (h < 0 || h > 640) std::abort();
   return 0;

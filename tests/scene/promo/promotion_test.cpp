@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "assets/promotion/SampleApps.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpClient.h"

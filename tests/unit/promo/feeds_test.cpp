@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/files/FileUtils.h"
