@@ -80,7 +80,7 @@ void DeliveryPump::startQueued(double now) {
     t.startReal = Clock::now();
     t.startVirtual = now;
     if (t.entry.transfer->finished() || TransferWorker::stopped()) continue;  // refused early
-    if (t.entry.prepare) t.entry.prepare(t.entry.transfer->spec);
+    if (t.entry.prepare) t.entry.prepare(t.entry.transfer->order);
     TransferWorker::shared().start(t.entry.transfer);
   }
 }

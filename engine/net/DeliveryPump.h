@@ -27,7 +27,7 @@ class DeliveryPump {
   struct Entry {
     const void* owner = nullptr;  // for cancelAll and count
     std::shared_ptr<Transfer> transfer;
-    std::function<void(TransferSpec&)> prepare;     // optional: fills in settings at the start
+    std::function<void(TransferOrder&)> prepare;    // optional: fills in settings at the start
     std::function<void(const Transfer&)> progress;  // optional: more bytes arrived
     std::function<void(const Transfer&)> deliver;   // the transfer finished
   };

@@ -26,14 +26,14 @@ void Downloader::createDownloadFileTasks(std::vector<DownloadUnit> units, std::s
   auto batch = std::make_shared<Batch>(Batch{batchId, units.size(), 0});
   trace::emit("download", {{"batch", batchId}, {"result", "started"}});
   for (DownloadUnit& unit : units) {
-    TransferSpec spec;
-    spec.url = unit.sourceUrl;
-    spec.filePath = unit.storagePath;
-    spec.maxBytes = limits_.maxFileBytes;
-    spec.totalTimeout = limits_.totalTimeout;
-    spec.maxRedirects = limits_.maxRedirects;
-    spec.check = check_;
-    auto transfer = std::make_shared<Transfer>(std::move(spec));
+    TransferOrder order;
+    order.url = unit.sourceUrl;
+    order.filePath = unit.storagePath;
+    order.maxBytes = limits_.maxFileBytes;
+    order.totalTimeout = limits_.totalTimeout;
+    order.maxRedirects = limits_.maxRedirects;
+    order.check = check_;
+    auto transfer = std::make_shared<Transfer>(std::move(order));
     std::string why;
     bool ownsPath = false;
     if (!isFetchableAddress(unit.sourceUrl, &why)) {
@@ -49,7 +49,7 @@ void Downloader::createDownloadFileTasks(std::vector<DownloadUnit> units, std::s
     DeliveryPump::Entry entry;
     entry.owner = this;
     entry.transfer = std::move(transfer);
-    entry.prepare = [this](TransferSpec& s) { s.connectTimeout = connectTimeout_; };
+    entry.prepare = [this](TransferOrder& s) { s.connectTimeout = connectTimeout_; };
     entry.progress = [this, id = unit.customId, batchId](const Transfer& t) {
       if (onTaskProgress) onTaskProgress(t.received(), t.expected(), id, batchId);
     };

@@ -43,19 +43,19 @@ size_t HttpClient::pendingCount() const {
 }
 
 void HttpClient::send(HttpRequest request) {
-  TransferSpec spec;
-  spec.url = request.url;
-  spec.maxBytes = limits_.maxBodyBytes;
-  spec.totalTimeout = limits_.totalTimeout;
-  spec.maxRedirects = limits_.maxRedirects;
-  auto transfer = std::make_shared<Transfer>(std::move(spec));
+  TransferOrder order;
+  order.url = request.url;
+  order.maxBytes = limits_.maxBodyBytes;
+  order.totalTimeout = limits_.totalTimeout;
+  order.maxRedirects = limits_.maxRedirects;
+  auto transfer = std::make_shared<Transfer>(std::move(order));
   std::string why;
   if (!isFetchableAddress(request.url, &why)) transfer->finish({0, {}, 0, why});
 
   DeliveryPump::Entry entry;
   entry.owner = this;
   entry.transfer = std::move(transfer);
-  entry.prepare = [this](TransferSpec& s) { s.connectTimeout = connectTimeout_; };
+  entry.prepare = [this](TransferOrder& s) { s.connectTimeout = connectTimeout_; };
   entry.deliver = [this, request = std::move(request)](const Transfer& t) {
     deliver(request, t.result());
   };

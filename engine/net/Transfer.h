@@ -15,7 +15,7 @@ namespace engine::net {
 // must touch nothing but the file). False refuses the file; `why` says what is wrong.
 using FileCheck = std::function<bool(const std::string& path, std::string& why)>;
 
-struct TransferSpec {
+struct TransferOrder {
   std::string url;
   // Empty: the body is kept in memory. Otherwise it is written to filePath + ".part" and
   // renamed to filePath only when it is complete, came with status 200 and passes `check`.
@@ -36,12 +36,12 @@ struct TransferResult {
 
 class Transfer {
  public:
-  explicit Transfer(TransferSpec s) : spec(std::move(s)) {}
+  explicit Transfer(TransferOrder o) : order(std::move(o)) {}
   Transfer(const Transfer&) = delete;
   Transfer& operator=(const Transfer&) = delete;
 
   // The main thread's until the transfer starts, then the network thread's (read only).
-  TransferSpec spec;
+  TransferOrder order;
 
   // Publishes the result; called once, by whoever ends the transfer.
   void finish(TransferResult result);

@@ -52,7 +52,7 @@ struct Active {
 size_t onBody(char* data, size_t size, size_t count, void* user) {
   auto* a = static_cast<Active*>(user);
   const size_t n = size * count;
-  if (a->bytes + n > a->transfer->spec.maxBytes) {
+  if (a->bytes + n > a->transfer->order.maxBytes) {
     a->overflow = true;
     return 0;  // anything but n ends the transfer
   }
@@ -75,7 +75,7 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 
 std::string curlError(const Active& a, CURLcode code) {
   if (a.overflow || code == CURLE_FILESIZE_EXCEEDED) {
-    return "the body is larger than " + std::to_string(a.transfer->spec.maxBytes) + " bytes";
+    return "the body is larger than " + std::to_string(a.transfer->order.maxBytes) + " bytes";
   }
   if (a.writeFailed) return "cannot write " + a.partPath;
   return a.errors[0] ? std::string(a.errors) : std::string(curl_easy_strerror(code));
@@ -112,7 +112,7 @@ void TransferWorker::Impl::publish(Transfer& transfer, TransferResult result) {
 }
 
 bool TransferWorker::Impl::configure(Active& a) {
-  const TransferSpec& s = a.transfer->spec;
+  const TransferOrder& s = a.transfer->order;
   CURL* e = a.easy;
   bool ok = curl_easy_setopt(e, CURLOPT_URL, s.url.c_str()) == CURLE_OK;
   // Only the web: a feed naming file:// or another scheme gets nothing, redirects included.
@@ -138,7 +138,7 @@ bool TransferWorker::Impl::configure(Active& a) {
 void TransferWorker::Impl::begin(std::shared_ptr<Transfer> transfer) {
   auto a = std::make_unique<Active>();
   a->transfer = std::move(transfer);
-  const TransferSpec& s = a->transfer->spec;
+  const TransferOrder& s = a->transfer->order;
   if (!s.filePath.empty()) {
     a->partPath = s.filePath + ".part";
     a->file = std::fopen(a->partPath.c_str(), "wb");
@@ -170,11 +170,11 @@ void TransferWorker::Impl::end(Active& a, CURLcode code) {
     a.file = nullptr;
     const bool flushed = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
     const bool closed = std::fclose(f) == 0;
-    const std::string& path = a.transfer->spec.filePath;
+    const std::string& path = a.transfer->order.filePath;
     std::string why;
     if (r.error.empty() && (!flushed || !closed)) r.error = "cannot write " + a.partPath;
     if (r.error.empty() && status != 200) r.error = "status " + std::to_string(status);
-    if (r.error.empty() && a.transfer->spec.check && !a.transfer->spec.check(a.partPath, why)) {
+    if (r.error.empty() && a.transfer->order.check && !a.transfer->order.check(a.partPath, why)) {
       r.error = "refused: " + why;
     }
     if (r.error.empty() && std::rename(a.partPath.c_str(), path.c_str()) != 0) {
