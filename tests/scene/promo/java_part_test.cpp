@@ -4,10 +4,10 @@
 #include <filesystem>
 
 #include "../GameFixture.h"
-#include "engine/render/Image.h"
 #include "app/DesktopJavaPart.h"
 #include "app/keys/SettingsKeys.h"
 #include "engine/platform/Bridge.h"
+#include "engine/render/Image.h"
 #include "framework/NativeBridge.h"
 
 namespace tumbleberry::testing {
