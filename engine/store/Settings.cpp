@@ -118,8 +118,16 @@ void Settings::load() {
     keepAside(parsed.error);
     return;
   }
+  size_t total = 0;
+  for (const auto& [key, value] : *parsed.values) total += bytesOf(key, value);
+  // Not written by us: a store over its budget would refuse every later write.
+  if (total > kMaxTotalBytes) {
+    keepAside("its keys and strings hold " + std::to_string(total) + " bytes, more than " +
+              std::to_string(kMaxTotalBytes));
+    return;
+  }
   values_ = std::move(*parsed.values);
-  for (const auto& [key, value] : values_) totalBytes_ += bytesOf(key, value);
+  totalBytes_ = total;
   if (parsed.skipped > 0) {
     log::warning("settings file " + path_ + ": " + std::to_string(parsed.skipped) +
                  " entries of an unknown type ignored");
@@ -206,7 +214,9 @@ bool Settings::acceptable(const std::string& key, const SettingValue& value) con
   }
   auto it = values_.find(key);
   const size_t old = it == values_.end() ? 0 : bytesOf(key, it->second);
-  if (totalBytes_ - old + bytesOf(key, value) > kMaxTotalBytes) {
+  const size_t grown = bytesOf(key, value);
+  // A write that does not grow the store is always taken.
+  if (grown > old && totalBytes_ - old + grown > kMaxTotalBytes) {
     log::error("setting \"" + key + "\" refused: the settings would exceed " +
                std::to_string(kMaxTotalBytes) + " bytes");
     return false;

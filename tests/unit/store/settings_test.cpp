@@ -291,6 +291,45 @@ TEST_F(SettingsTest, WritesThatTheFileCouldNotHoldAreRefused) {
   EXPECT_EQ(reread.getString("k"), "kept");
 }
 
+TEST_F(SettingsTest, FileOverTheBudgetIsKeptAsideAndAFullStoreStillTakesWritesThatDoNotGrow) {
+  // Under the reader's limit, over the store's budget: loaded as it was, it refused every
+  // later write, even the bool that lets the main menu take touches again.
+  const std::string big(Settings::kMaxTotalBytes, 'x');
+  const std::string text = "{\"isAdShowing\": true, \"promo\": \"" + big + "\"}";
+  dir.write("settings.json", text);
+  {
+    Settings s;
+    EXPECT_EQ(logLinesWith("kept it as", [&] { s.open(path()); }), 1);
+    EXPECT_FALSE(s.contains("isAdShowing"));
+    EXPECT_EQ(TempDir::read(path() + ".corrupt-1"), text);
+    s.setBool("isAdShowing", false);
+    EXPECT_TRUE(s.flush());
+  }
+
+  // Filled to the byte: what grows is refused, what does not grow is always taken.
+  Settings s;
+  s.open(path());
+  s.setBool("isAdShowing", true);
+  const size_t used = std::string("isAdShowing").size() + std::string("promo").size();
+  s.setString("promo", std::string(Settings::kMaxTotalBytes - used, 'p'));
+  ASSERT_EQ(s.getString("promo").size(), Settings::kMaxTotalBytes - used);
+  logLinesWith("refused", [&] {
+    s.setString("promo", s.getString("promo") + "p");
+    s.setBool("newKey", true);
+  });
+  EXPECT_EQ(s.getString("promo").size(), Settings::kMaxTotalBytes - used) << "grew";
+  EXPECT_FALSE(s.contains("newKey"));
+  EXPECT_EQ(logLinesWith("refused",
+                         [&] {
+                           s.setBool("isAdShowing", false);
+                           s.setString("promo", std::string(Settings::kMaxTotalBytes - used, 'q'));
+                           s.setString("promo", "NULL");
+                         }),
+            0);
+  EXPECT_FALSE(s.getBool("isAdShowing", true));
+  EXPECT_EQ(s.getString("promo"), "NULL");
+}
+
 TEST_F(SettingsTest, StoreThatWasNeverOpenedLivesInMemory) {
   Settings s;
   s.setInt("a", 1);
