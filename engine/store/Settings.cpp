@@ -18,46 +18,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file's text, or the reason it cannot be read.
+// What reading the file gave: its text, nothing (no file), a thing that can never be a
+// settings file (set aside), or a failure to read that may pass (left alone).
 struct FileRead {
-  bool missing = false;
-  std::optional<std::string> text;
+  enum class Outcome { Missing, Read, NotSettings, CannotRead };
+  Outcome outcome = Outcome::Missing;
+  std::string text;
   std::string error;
 };
 
 FileRead readSettingsFile(const std::string& path) {
+  using Outcome = FileRead::Outcome;
   FileRead r;
+  auto result = [&r](Outcome o, std::string error) {
+    r.outcome = o;
+    r.error = std::move(error);
+    return r;
+  };
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
-  if (ec || !fs::exists(st)) {
-    r.missing = !fs::exists(st) && (!ec || ec == std::errc::no_such_file_or_directory);
-    if (!r.missing) r.error = ec.message();
-    return r;
-  }
-  if (!fs::is_regular_file(st)) {
-    r.error = "not a regular file";
-    return r;
-  }
+  if (st.type() == fs::file_type::not_found) return result(Outcome::Missing, "");
+  if (ec) return result(Outcome::CannotRead, ec.message());
+  if (!fs::is_regular_file(st)) return result(Outcome::NotSettings, "not a regular file");
   const auto size = fs::file_size(path, ec);
-  if (ec) {
-    r.error = ec.message();
-    return r;
-  }
+  if (ec) return result(Outcome::CannotRead, ec.message());
   if (size > kMaxSettingsFileBytes) {
-    r.error = "larger than " + std::to_string(kMaxSettingsFileBytes) + " bytes";
-    return r;
+    return result(Outcome::NotSettings,
+                  "larger than " + std::to_string(kMaxSettingsFileBytes) + " bytes");
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    r.error = std::strerror(errno);
-    return r;
-  }
+  if (!in) return result(Outcome::CannotRead, std::strerror(errno));
   std::string text(static_cast<size_t>(size), '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad() || static_cast<size_t>(in.gcount()) != text.size()) {
-    r.error = "read error";
-    return r;
+    return result(Outcome::CannotRead, "read error");
   }
+  r.outcome = Outcome::Read;
   r.text = std::move(text);
   return r;
 }
@@ -92,6 +88,7 @@ void Settings::open(const std::string& filePath) {
   dirty_ = false;
   failing_ = false;
   retryWait_ = 0;
+  readOnly_ = false;
   removeStaleTemporaries();
   load();
 }
@@ -104,16 +101,28 @@ void Settings::close() {
   dirty_ = false;
   failing_ = false;
   retryWait_ = 0;
+  readOnly_ = false;
 }
 
 void Settings::load() {
   FileRead read = readSettingsFile(path_);
-  if (read.missing) return;
-  if (!read.text) {
-    keepAside(read.error);
-    return;
+  switch (read.outcome) {
+    case FileRead::Outcome::Missing:
+      return;
+    case FileRead::Outcome::CannotRead:
+      // Maybe only for now (permissions, a failing disk): the file may hold everything the
+      // player has, so it is neither moved nor written over during this run.
+      readOnly_ = true;
+      log::error("settings file " + path_ + " cannot be read (" + read.error +
+                 "); playing on the defaults, kept in memory only; the file is left as it is");
+      return;
+    case FileRead::Outcome::NotSettings:
+      keepAside(read.error);
+      return;
+    case FileRead::Outcome::Read:
+      break;
   }
-  SettingsParse parsed = parseSettingsFile(*read.text);
+  SettingsParse parsed = parseSettingsFile(read.text);
   if (!parsed.values) {
     keepAside(parsed.error);
     return;
@@ -253,6 +262,8 @@ bool Settings::flush() {
     dirty_ = false;
     return true;
   }
+  // The file could not be read at open: writing would destroy what it holds.
+  if (readOnly_) return false;
   const FileWriteResult written = writeFileAtomically(path_, formatSettingsFile(values_));
   if (!written.ok) {
     if (!failing_) {
