@@ -163,7 +163,9 @@ int runGame(const Options& o) {
   engine::Settings::instance().open(files.getWritablePath() + "settings.json");
 
   engine::Director director;
-  engine::harness::TraceLog log(director);
+  // Only a script's checks read the events back; a person's session keeps none in memory.
+  engine::harness::TraceLog log(director, scripted ? engine::harness::TraceKeeping::AfterCursor
+                                                   : engine::harness::TraceKeeping::None);
   if (!o.trace.empty() && !log.writeTo(o.trace)) {
     return usageError("cannot write the trace file " + o.trace);
   }

@@ -1,9 +1,11 @@
 #include "engine/harness/TraceLog.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 
 namespace engine::harness {
 
@@ -50,7 +52,8 @@ std::string number(double v) {
 
 }  // namespace
 
-TraceLog::TraceLog(const Director& director) : director_(director) {
+TraceLog::TraceLog(const Director& director, TraceKeeping keeping)
+    : director_(director), keeping_(keeping) {
   previous_ = trace::setSink([this](const trace::Event& e) { record(e); });
 }
 
@@ -70,13 +73,42 @@ void TraceLog::flush() {
 }
 
 void TraceLog::record(const trace::Event& e) {
-  events_.push_back({director_.getTotalTime(), e});
+  TimedEvent timed{director_.getTotalTime(), e};
   if (file_) {
-    const std::string line = toJson(events_.back());
+    const std::string line = toJson(timed);
     std::fputs(line.c_str(), file_);
     std::fputc('\n', file_);
     std::fflush(file_);  // whoever watches the file sees each event as it happens
   }
+  if (keeping_ == TraceKeeping::None) {
+    ++dropped_;
+    return;
+  }
+  events_.push_back(std::move(timed));
+  if (keeping_ != TraceKeeping::AfterCursor) return;
+  if (events_.size() > kMaxWindow) {
+    if (!windowWarned_) {
+      log::warning("trace: more than " + std::to_string(kMaxWindow) +
+                   " events since the last check; the checks see only the latest");
+      windowWarned_ = true;
+    }
+    released_ = std::max(released_, end() - kMaxWindow);
+  }
+  // Dropped in batches, so the kept events move once per batch, not once per event.
+  if (released_ - dropped_ >= 1024 || released_ == end()) dropBefore(released_);
+}
+
+void TraceLog::release(size_t index) {
+  if (keeping_ != TraceKeeping::AfterCursor) return;
+  released_ = std::max(released_, std::min(index, end()));
+  if (released_ - dropped_ >= 1024 || released_ == end()) dropBefore(released_);
+}
+
+void TraceLog::dropBefore(size_t index) {
+  if (index <= dropped_) return;
+  const size_t n = std::min(index - dropped_, events_.size());
+  events_.erase(events_.begin(), events_.begin() + static_cast<long>(n));
+  dropped_ += n;
 }
 
 std::string TraceLog::valueText(const trace::Value& v) {
@@ -124,8 +156,8 @@ bool TraceLog::matches(const EventPattern& pattern, const trace::Event& event) {
 }
 
 long TraceLog::find(const EventPattern& pattern, size_t from) const {
-  for (size_t i = from; i < events_.size(); ++i) {
-    if (matches(pattern, events_[i].event)) return static_cast<long>(i);
+  for (size_t i = std::max(from, dropped_); i < end(); ++i) {
+    if (matches(pattern, at(i).event)) return static_cast<long>(i);
   }
   return -1;
 }
