@@ -217,6 +217,11 @@ int runGame(const Options& o) {
   engine::Settings::instance().flush();
   engine::Audio::instance().shutdown();
   if (engine::isEndRequested()) status = engine::exitStatus();
+  if (!log.closeFile()) {
+    std::fprintf(stderr, "tumbleberry: the trace file %s is incomplete: %s\n", o.trace.c_str(),
+                 log.writeError().c_str());
+    status = 1;
+  }
   return status;
 }
 

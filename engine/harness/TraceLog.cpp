@@ -1,8 +1,10 @@
 #include "engine/harness/TraceLog.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -64,22 +66,45 @@ TraceLog::~TraceLog() {
 
 bool TraceLog::writeTo(const std::string& path) {
   if (file_) std::fclose(file_);
+  path_ = path;
+  writeError_.clear();
   file_ = std::fopen(path.c_str(), "w");
   return file_ != nullptr;
 }
 
 void TraceLog::flush() {
-  if (file_) std::fflush(file_);
+  if (file_ && std::fflush(file_) != 0) writeFailed();
+}
+
+bool TraceLog::closeFile() {
+  if (file_) {
+    const bool flushed = std::fflush(file_) == 0;
+    if (!flushed) writeFailed();
+    if (file_ && std::fclose(file_) != 0 && writeError_.empty()) {
+      writeError_ = std::strerror(errno);
+    }
+    file_ = nullptr;
+  }
+  return writeError_.empty();
+}
+
+void TraceLog::writeLine(const TimedEvent& e) {
+  const std::string line = toJson(e) + "\n";
+  // Flushed every line: whoever watches the file sees each event as it happens.
+  if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0) writeFailed();
+}
+
+// One line, then no more writes: every later line would fail the same way.
+void TraceLog::writeFailed() {
+  writeError_ = std::strerror(errno);
+  log::error("cannot write the trace file " + path_ + ": " + writeError_ + "; the trace ends here");
+  std::fclose(file_);
+  file_ = nullptr;
 }
 
 void TraceLog::record(const trace::Event& e) {
   TimedEvent timed{director_.getTotalTime(), e};
-  if (file_) {
-    const std::string line = toJson(timed);
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);  // whoever watches the file sees each event as it happens
-  }
+  if (file_) writeLine(timed);
   if (keeping_ == TraceKeeping::None) {
     ++dropped_;
     return;

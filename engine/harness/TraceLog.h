@@ -44,6 +44,11 @@ class TraceLog {
   // Also writes every event to this file (truncated). False if it cannot be opened.
   bool writeTo(const std::string& path);
   void flush();
+  // Flushes and closes the file. False if any write to it failed (a full disk): the trace
+  // is incomplete, and writeError() says why.
+  bool closeFile();
+  // Why writing the file failed ("No space left on device"), or "" while it works.
+  const std::string& writeError() const { return writeError_; }
 
   // The events kept; the first is number firstKept().
   const std::vector<TimedEvent>& events() const { return events_; }
@@ -67,6 +72,8 @@ class TraceLog {
  private:
   void record(const trace::Event& e);
   void dropBefore(size_t index);
+  void writeLine(const TimedEvent& e);
+  void writeFailed();
 
   const Director& director_;
   TraceKeeping keeping_;
@@ -75,6 +82,8 @@ class TraceLog {
   size_t released_ = 0;  // nobody needs events before this number
   bool windowWarned_ = false;
   std::FILE* file_ = nullptr;
+  std::string path_;
+  std::string writeError_;
   trace::Sink previous_;
 };
 

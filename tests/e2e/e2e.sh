@@ -35,6 +35,13 @@ case $case_name in
     grep -q "f.script:3: setting soundState is true, expected false" "$work/err" \
       || fail "message: $(cat "$work/err")"
     ;;
+  trace_error)
+    # A trace that cannot be written is a failed run, not a silent one.
+    play "$scripts/launch.script" /dev/full 2>"$work/err"; status=$?
+    [ $status -eq 1 ] || fail "--trace /dev/full: status $status, expected 1"
+    grep -q "the trace file /dev/full is incomplete: No space left on device" "$work/err" \
+      || fail "message: $(cat "$work/err")"
+    ;;
   launch)
     play "$scripts/launch.script" "$work/t.jsonl" --screenshots "$work/shots" \
       || fail "launch.script failed"

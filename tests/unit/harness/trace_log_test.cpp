@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -61,6 +64,19 @@ TEST(TraceLog, KeepsInMemoryOnlyWhatItsReadersAskFor) {
     EXPECT_EQ(tickNumber(checks.at(checks.end() - 1)),
               static_cast<long long>(TraceLog::kMaxWindow + 4999));
   }
+}
+
+TEST(TraceLog, AFailedWriteIsReportedOnceAndEndsTheFile) {
+  Director director;
+  TraceLog log(director);
+  ASSERT_TRUE(log.writeTo("/dev/full"));
+  ::testing::internal::CaptureStderr();
+  emitTicks(3);
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_FALSE(log.closeFile());
+  EXPECT_EQ(log.writeError(), std::strerror(ENOSPC));
+  EXPECT_EQ(log.events().size(), 3u) << "the events themselves are kept as asked";
 }
 
 TEST(TraceLog, ScriptChecksWorkOnALogThatForgetsWhatIsBehindTheCursor) {
