@@ -100,4 +100,15 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
   return o;
 }
 
+std::string missingDisplay(const Options& o, const char* (*env)(const char* name)) {
+  if (o.headless) return {};
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = env(name);
+    if (value && *value) return {};
+  }
+  // Else SDL would fall back to its offscreen driver: a game nobody sees.
+  return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); to play "
+         "without a window use --headless with --script FILE or --autoplay";
+}
+
 }  // namespace tumbleberry

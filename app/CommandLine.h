@@ -33,4 +33,9 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
 
 const char* usageText();
 
+// Why a window cannot be opened, or "" when it can: without --headless the game needs a
+// display (DISPLAY or WAYLAND_DISPLAY), unless SDL_VIDEODRIVER names a driver on purpose.
+// `env` reads the environment (getenv; tests pass their own).
+std::string missingDisplay(const Options& options, const char* (*env)(const char* name));
+
 }  // namespace tumbleberry

@@ -146,6 +146,11 @@ int runGame(const Options& o) {
   if (o.headless && !scripted) {
     return usageError("--headless needs something to play: --script FILE or --autoplay");
   }
+  if (std::string why =
+          missingDisplay(o, [](const char* name) -> const char* { return std::getenv(name); });
+      !why.empty()) {
+    return usageError(why);
+  }
   Scripts scripts;
   if (int status = loadScripts(o, scripts)) return status;
   if (!o.screenshots.empty()) {

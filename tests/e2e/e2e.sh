@@ -35,6 +35,13 @@ case $case_name in
     grep -q "f.script:3: setting soundState is true, expected false" "$work/err" \
       || fail "message: $(cat "$work/err")"
     ;;
+  no_display)
+    # No display: say so and point to --headless instead of playing where nobody sees.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work/data" \
+      2>"$work/err"; status=$?
+    [ $status -eq 2 ] || fail "no display: status $status, expected 2"
+    grep -q "no display .*--headless" "$work/err" || fail "message: $(cat "$work/err")"
+    ;;
   trace_error)
     # A trace that cannot be written is a failed run, not a silent one.
     play "$scripts/launch.script" /dev/full 2>"$work/err"; status=$?

@@ -60,5 +60,34 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
   }
 }
 
+TEST(CommandLine, AWindowNeedsADisplayUnlessTheRunIsHeadless) {
+  struct Case {
+    const char* what;
+    bool headless;
+    const char* variable;  // the one set, or null
+    bool refused;
+  };
+  const Case cases[] = {
+      {"nothing set", false, nullptr, true},
+      {"X11", false, "DISPLAY", false},
+      {"Wayland", false, "WAYLAND_DISPLAY", false},
+      {"a driver asked for by name", false, "SDL_VIDEODRIVER", false},
+      {"headless", true, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    static const char* set;
+    set = c.variable;
+    Options o;
+    o.headless = c.headless;
+    const std::string why = missingDisplay(o, [](const char* name) -> const char* {
+      return set && std::string(name) == set ? ":0" : nullptr;
+    });
+    EXPECT_EQ(!why.empty(), c.refused) << c.what;
+    if (c.refused) {
+      EXPECT_NE(why.find("--headless"), std::string::npos) << why;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tumbleberry
