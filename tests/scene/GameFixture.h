@@ -25,6 +25,7 @@
 #include "engine/harness/NodeFinder.h"
 #include "engine/harness/TraceLog.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Settings.h"
 
@@ -49,6 +50,7 @@ class GameFixture : public ::testing::Test {
     files.setWritablePath(dataDir.string());
     engine::Settings::instance().open((dataDir / "settings.json").string());
     engine::Audio::instance().startSilent();
+    engine::resetUrlPacing();
     director = std::make_unique<engine::Director>();
     log = std::make_unique<engine::harness::TraceLog>(*director);
     traceScenes(*director);
