@@ -1,0 +1,59 @@
+// A short monkey in every scene there is: from launch, from the map and from every activity
+// the numbering knows (an activity added later is covered without touching this file). Each
+// must keep touches coming back and find its way to the map. docs/harness.md: a long run.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/MonkeyChecks.h"
+#include "engine/harness/Monkey.h"
+#include "shell/ActivityNumbering.h"
+#include "shell/GamePlaySceneSelection.h"
+#include "shell/Policy.h"
+#include "tests/scene/GameFixture.h"
+
+namespace tumbleberry::testing {
+namespace {
+
+constexpr long kInputs = 2000;
+
+struct Start {
+  std::string name;
+  std::function<engine::Scene*()> scene;
+  uint64_t seed;
+};
+
+std::vector<Start> startingPoints() {
+  std::vector<Start> starts = {{"Launch", &Policy::createScene, 101},
+                               {"Map", &GamePlaySceneSelection::createScene, 102}};
+  for (int n = 1; n <= 10; ++n) {
+    if (activityExists(n)) {
+      starts.push_back({"Activity" + std::to_string(n), [n] { return activityScene(n); },
+                        static_cast<uint64_t>(200 + n)});
+    }
+  }
+  return starts;
+}
+
+class MonkeyInEveryScene : public GameFixture, public ::testing::WithParamInterface<Start> {};
+
+TEST_P(MonkeyInEveryScene, NeverStuckAndAlwaysBackToTheMap) {
+  engine::Scene* first = GetParam().scene();
+  ASSERT_NE(first, nullptr);
+  director->runWithScene(first);
+  engine::harness::Monkey monkey(*director, GetParam().seed, monkeyChecks());
+  const engine::harness::MonkeyReport report = monkey.run(kInputs);
+  EXPECT_TRUE(report.ok) << report.summary();
+  EXPECT_EQ(report.inputs, kInputs) << report.summary();
+  EXPECT_GE(report.scenesReached.count(kMonkeyHomeScene), 1u) << report.summary();
+}
+
+std::string startName(const ::testing::TestParamInfo<Start>& start) {
+  return start.param.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, MonkeyInEveryScene, ::testing::ValuesIn(startingPoints()),
+                         startName);
+
+}  // namespace
+}  // namespace tumbleberry::testing
