@@ -9,6 +9,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopJavaPart.h"
+#include "app/GameScenes.h"
 #include "app/MonkeyChecks.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
@@ -28,8 +29,7 @@
 #include "engine/store/Settings.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
-#include "framework/Screen.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
 
 namespace tumbleberry {
 
@@ -183,6 +183,9 @@ int runGame(const Options& o) {
   if (!o.dataDir.empty()) files.setWritablePath(o.dataDir);
   engine::Settings::instance().open(files.getWritablePath() + "settings.json");
 
+  // Before the director, so that scenes it still holds at the end find the services alive.
+  GameServices services;
+  fillSceneFactories(services.scenes);
   engine::Director director;
   // Only a script's checks read the events back; a person's session keeps none in memory.
   const bool checksReadTrace = scripted && !o.monkeySeed;
@@ -205,7 +208,7 @@ int runGame(const Options& o) {
   engine::View view(*window);
   traceScenes(director);
   engine::Settings::instance().attachTo(director);
-  setScreenHeightPx(window->heightPx());
+  services.setScreenHeightPx(window->heightPx());
 
   JavaPartOptions javaOptions;
   bool modeOk = true;
@@ -215,7 +218,7 @@ int runGame(const Options& o) {
   DesktopJavaPart javaPart(director, javaOptions, [&view] { return 1.0f / view.getScaleY(); });
   javaPart.install();
   engine::bridge::setReceiver(
-      [](const std::string& text) { NativeBridge::instance().receive(text); });
+      [&services](const std::string& text) { services.bridge.receive(text); });
 
   TumbleberryApp app(view);
   engine::setLifecycleCallbacks({[&app] { app.applicationDidEnterBackground(); },
@@ -238,7 +241,7 @@ int runGame(const Options& o) {
     status = view.runLoop();
   }
   engine::bridge::setReceiver(nullptr);
-  NativeBridge::instance().clear();
+  services.bridge.clear();
   engine::Settings::instance().flush();
   engine::Audio::instance().shutdown();
   if (engine::isEndRequested()) status = engine::exitStatus();

@@ -1,7 +1,7 @@
 #include "app/MonkeyChecks.h"
 
 #include "app/SceneTrace.h"
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 
 namespace tumbleberry {
 

@@ -25,6 +25,9 @@ struct ParticleNodeSpec {
   bool stop;
 };
 
+// What the tap sparkle does while the finger moves.
+enum class SparkleOnMove { Stays, Follows, Stops };
+
 struct ActivityConfig {
   int number;  // 1 to 10
   const char* mainLayout;
@@ -39,6 +42,7 @@ struct ActivityConfig {
   const char* endSceneFile;
   std::vector<HandPointerSpec> hands;
   std::vector<ParticleNodeSpec> particles;
+  SparkleOnMove sparkleOnMove = SparkleOnMove::Stays;
 };
 
 }  // namespace tumbleberry

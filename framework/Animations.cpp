@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/Ease.h"
 #include "engine/action/InstantActions.h"

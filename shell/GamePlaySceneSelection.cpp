@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "assets/manifest/ShellAssets.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/core/Director.h"

@@ -1,6 +1,6 @@
 #include "shell/LevelUp.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -11,7 +11,7 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
-#include "shell/ActivityNumbering.h"
+#include "framework/ActivityNumbering.h"
 #include "shell/GamePlaySceneSelection.h"
 
 namespace tumbleberry {

@@ -13,16 +13,17 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
 
 namespace {
 
+using tumbleberry::bridge;
 using tumbleberry::BridgeValue;
 using tumbleberry::NativeBridge;
 
@@ -43,7 +44,7 @@ size_t depthOf(const BridgeValue& v) {
 }
 
 void registerOn(engine::Node* target, const char* name) {
-  NativeBridge::instance().addCallback(
+  bridge().addCallback(
       name, "fuzz",
       [name, target](engine::Node* node, const BridgeValue& params) {
         if (node != target || target != live) std::abort();
@@ -58,6 +59,7 @@ void registerOn(engine::Node* target, const char* name) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   engine::log::setQuiet(true);
+  static tumbleberry::GameServices services;
   director = new engine::Director();
   engine::Scene* scene = engine::Scene::create();
   live = engine::Node::create();
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   tumbleberry::write(tumbleberry::keys::adData, 0);
   delivered = 0;
-  NativeBridge::instance().receive(std::string(reinterpret_cast<const char*>(data), size));
+  bridge().receive(std::string(reinterpret_cast<const char*>(data), size));
   director->mainLoop();  // the call-back's action runs in this frame
   if (delivered > 1) std::abort();
   const int h = tumbleberry::read(tumbleberry::keys::adData);

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/GameScenes.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/audio/Audio.h"
@@ -28,6 +29,7 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Settings.h"
+#include "framework/GameServices.h"
 
 namespace tumbleberry::testing {
 
@@ -51,6 +53,8 @@ class GameFixture : public ::testing::Test {
     engine::Settings::instance().open((dataDir / "settings.json").string());
     engine::Audio::instance().startSilent();
     engine::resetUrlPacing();
+    services = std::make_unique<GameServices>();
+    fillSceneFactories(services->scenes);
     director = std::make_unique<engine::Director>();
     log = std::make_unique<engine::harness::TraceLog>(*director);
     traceScenes(*director);
@@ -61,6 +65,7 @@ class GameFixture : public ::testing::Test {
     log.reset();
     director.reset();
     engine::AutoreleasePool::shared().drain();
+    services.reset();
     engine::TextureCache::instance().removeAllTextures();
     engine::Settings::instance().close();
     engine::Audio::instance().shutdown();
@@ -73,6 +78,22 @@ class GameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) director->mainLoop();
   }
   double now() const { return director->getTotalTime(); }
+  // Runs frames until an event like `p` appears after the ones already traced, at most
+  // `limit` seconds; fails the test (and returns -1) if it does not. Returns its time.
+  double runUntil(const engine::harness::EventPattern& p, double limit) {
+    size_t from = trace().size();
+    const double end = now() + limit + 1e-9;
+    while (true) {
+      for (size_t i = from; i < trace().size(); ++i) {
+        if (engine::harness::TraceLog::matches(p, trace()[i].event)) return trace()[i].time;
+      }
+      from = trace().size();
+      if (now() >= end) break;
+      frames(1);
+    }
+    ADD_FAILURE() << "no " << p.describe() << " within " << limit << " s";
+    return -1;
+  }
 
   // --- scenes and nodes
   engine::Scene* scene() const { return director->getCurrentGameScene(); }
@@ -130,6 +151,7 @@ class GameFixture : public ::testing::Test {
   }
 
   std::filesystem::path dataDir;
+  std::unique_ptr<GameServices> services;  // fresh for every test: bridge, screen, scene table
   std::unique_ptr<engine::Director> director;
   std::unique_ptr<engine::harness::TraceLog> log;
 };

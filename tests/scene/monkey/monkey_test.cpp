@@ -1,14 +1,15 @@
 // A short monkey in every scene there is: from launch, from the map and from every activity
-// the numbering knows (an activity added later is covered without touching this file). Each
+// the scene table holds (an activity added later is covered without touching this file). Each
 // must keep touches coming back and find its way to the map. docs/harness.md: a long run.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/GameScenes.h"
 #include "app/MonkeyChecks.h"
 #include "engine/harness/Monkey.h"
-#include "shell/ActivityNumbering.h"
-#include "shell/GamePlaySceneSelection.h"
+#include "framework/ActivityNumbering.h"
+#include "framework/GameServices.h"
 #include "shell/Policy.h"
 #include "tests/scene/GameFixture.h"
 
@@ -24,9 +25,12 @@ struct Start {
 };
 
 std::vector<Start> startingPoints() {
+  // The table as the app fills it, to list the activities (each test gets its own).
+  GameServices services;
+  fillSceneFactories(services.scenes);
   std::vector<Start> starts = {{"Launch", &Policy::createScene, 101},
-                               {"Map", &GamePlaySceneSelection::createScene, 102}};
-  for (int n = 1; n <= 10; ++n) {
+                               {"Map", [] { return sceneFactories().selection(); }, 102}};
+  for (int n = 1; n <= SceneFactories::kActivities; ++n) {
     if (activityExists(n)) {
       starts.push_back({"Activity" + std::to_string(n), [n] { return activityScene(n); },
                         static_cast<uint64_t>(200 + n)});

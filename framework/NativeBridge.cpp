@@ -1,4 +1,4 @@
-#include "promo/NativeBridge.h"
+#include "framework/NativeBridge.h"
 
 #include <jansson.h>
 
@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/InstantActions.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/Bridge.h"
-#include "framework/Screen.h"
 
 namespace tumbleberry {
 
@@ -113,11 +112,6 @@ const BridgeValue* BridgeValue::find(const std::string& key) const {
   return it == o->end() ? nullptr : &it->second;
 }
 
-NativeBridge& NativeBridge::instance() {
-  static NativeBridge bridge;
-  return bridge;
-}
-
 std::string NativeBridge::envelope(const std::string& name, const BridgeValue* params) {
   JsonPtr root(json_object(), &json_decref);
   json_object_set_new(root.get(), kName, json_stringn(name.data(), name.size()));
@@ -173,10 +167,11 @@ void NativeBridge::receive(const std::string& text) {
 
 void NativeBridge::bannerSize(const BridgeValue& bundleid) {
   int height = 0;
+  const int screenPx = screenHeightPx_();
   const std::string* s = bundleid.string();
-  if (!s || !parseHeight(*s, screenHeightPx(), height)) {
+  if (!s || !parseHeight(*s, screenPx, height)) {
     engine::log::warning("bridge: banner height '" + (s ? *s : std::string("?")) +
-                         "' is not a pixel count from 0 to " + std::to_string(screenHeightPx()) +
+                         "' is not a pixel count from 0 to " + std::to_string(screenPx) +
                          "; stored as 0");
     height = 0;
   }

@@ -13,8 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "promo/BridgeValue.h"
+#include "framework/BridgeValue.h"
 
 namespace engine {
 class Node;
@@ -26,7 +27,9 @@ class NativeBridge {
  public:
   using Callback = std::function<void(engine::Node* target, const BridgeValue& params)>;
 
-  static NativeBridge& instance();
+  // `screenHeightPx` tells the screen's height, which a banner's reported height must not pass.
+  explicit NativeBridge(std::function<int()> screenHeightPx)
+      : screenHeightPx_(std::move(screenHeightPx)) {}
 
   // Builds the envelope and hands it to the Java side. An empty name sends nothing.
   void send(const std::string& name);
@@ -53,6 +56,7 @@ class NativeBridge {
   };
   void bannerSize(const BridgeValue& bundleid);
 
+  std::function<int()> screenHeightPx_;
   std::vector<Entry> entries_;
 };
 

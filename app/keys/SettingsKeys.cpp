@@ -1,4 +1,4 @@
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 
 #include "engine/store/Settings.h"
 

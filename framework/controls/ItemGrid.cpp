@@ -1,4 +1,4 @@
-#include "framework/ItemGrid.h"
+#include "framework/controls/ItemGrid.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -52,32 +52,50 @@ void ItemGrid::showPage(int page) {
   }
 }
 
-void ItemGrid::touch(engine::Vec2 worldPoint, const std::function<void()>& onClose,
-                     const std::function<void(int)>& onItem) {
-  if (!grid) return;
+void ItemGrid::setArmed(bool on) {
+  if (on) {
+    activate();
+    return;
+  }
+  setItemsActive(false);
+  pageActive = {false, false};
+  closeActive = false;
+}
+
+bool ItemGrid::touch(engine::Vec2 worldPoint, const std::function<void()>& close,
+                     const std::function<void(int)>& choose) {
+  if (!grid) return false;
+  bool reacted = false;
   const engine::Vec2 p = grid->convertToNodeSpace(worldPoint);
   if (closeActive && hits(closeButton, p)) {
+    reacted = true;
+    trace("close");
     sound_->playEffect(kSelectionSound, false);
     setItemsActive(false);
     pageActive = {false, false};
     closeActive = false;
-    if (onClose) onClose();
+    if (close) close();
   }
   // Page button 1 turns to the second page (items 4 to 6), page button 2 back to the first.
   for (int b = 0; b < 2; ++b) {
     if (pageActive[b] && hits(pageButtons[b], p)) {
+      reacted = true;
+      trace("page", b);
       sound_->playEffect(kSelectionSound, false);
       showPage(b == 0 ? 1 : 0);
     }
   }
   for (int i = 0; i < kItems; ++i) {
     if (itemActive[i] && items[i] && items[i]->isVisible() && hits(items[i], p)) {
+      reacted = true;
+      trace("choose", i);
       sound_->playEffect(kSelectionSound, false);
       setItemsActive(false);
-      if (onItem) onItem(i);
+      if (choose) choose(i);
       break;
     }
   }
+  return reacted;
 }
 
 }  // namespace tumbleberry

@@ -1,5 +1,6 @@
 #pragma once
-// The fixed numbering of the ten activities, 1 to 10, in the order of the schoolgirl's day.
+// The fixed numbering of the ten activities, 1 to 10, in the order of the schoolgirl's day,
+// read from the scene table the app filled in.
 
 namespace engine {
 class Scene;

@@ -3,13 +3,15 @@
 // two page buttons ("gridbtn1", "gridbtn2") and a close button ("crossbtn"). Every control is
 // hit-tested in the grid's own space and only while its flag is set. The grid plays the
 // selection sound and keeps the flags; the activity supplies what an item choice and the
-// closing do.
+// closing do (onItem, onClose). Arming it is the grid's arrival: the first page's items, both
+// page buttons and close react.
 
 #include <array>
 #include <functional>
 #include <string>
 
 #include "engine/core/Geometry.h"
+#include "framework/controls/Control.h"
 
 namespace engine {
 class Node;
@@ -19,8 +21,10 @@ namespace tumbleberry {
 
 class Music;
 
-class ItemGrid {
+class ItemGrid : public Control {
  public:
+  explicit ItemGrid(std::string name = "grid") : Control(std::move(name)) {}
+
   static constexpr int kItems = 6;
   static constexpr int kPerPage = 3;
 
@@ -34,8 +38,17 @@ class ItemGrid {
 
   // Tests, in order, close, the two page buttons and the items (at most one item) at this
   // world point. onClose runs after the flags are cleared; onItem gets the index 0 to 5.
-  void touch(engine::Vec2 worldPoint, const std::function<void()>& onClose,
+  // True when something reacted.
+  bool touch(engine::Vec2 worldPoint, const std::function<void()>& onClose,
              const std::function<void(int)>& onItem);
+
+  Began began(const TouchPoint& p) override {
+    return touch(p.world, onClose, onItem) ? Began::Reacted : Began::Passed;
+  }
+  void setArmed(bool on) override;
+
+  std::function<void()> onClose;
+  std::function<void(int)> onItem;
 
   engine::Node* grid = nullptr;
   std::array<engine::Node*, 2> pageButtons{};
