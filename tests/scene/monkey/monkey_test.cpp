@@ -2,6 +2,7 @@
 // the scene table holds (an activity added later is covered without touching this file). Each
 // must keep touches coming back and find its way to the map. docs/harness.md: a long run.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,11 @@ struct Start {
   std::function<engine::Scene*()> scene;
   uint64_t seed;
 };
+
+// gtest names each case after its start, not its bytes.
+void PrintTo(const Start& start, std::ostream* out) {
+  *out << start.name;
+}
 
 std::vector<Start> startingPoints() {
   // The table as the app fills it, to list the activities (each test gets its own).
