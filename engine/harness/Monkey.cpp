@@ -23,6 +23,15 @@ std::string seconds(double s) {
   return buf;
 }
 
+// Scene, layer, then the layer's children: where scenes put their buttons.
+constexpr int kShallowDepth = 2;
+
+int depthBelow(const Node* scene, const Node* n) {
+  int depth = 0;
+  for (; n && n != scene && depth <= kShallowDepth; n = n->getParent()) ++depth;
+  return depth;
+}
+
 bool shownOnScreen(const Node* n) {
   for (; n; n = n->getParent()) {
     if (!n->isVisible()) return false;
@@ -100,16 +109,17 @@ void Monkey::input() {
   const int roll = below(100);
   const int backShare = homeward_ ? 10 : 3;
   if (roll < 30) {
-    tap(somewhereOn(homeward_));
+    // Stuck: the buttons on top first (a home button has no name), then anything at all.
+    tap(homeward_ ? somewhereOn(true, below(2) == 0) : somewhereOn(false, false));
   } else if (roll < 45) {
     tap(somewhere());
   } else if (roll < 60) {
     // One draw after another: argument order is up to the compiler, the sequence is not.
-    const Vec2 from = below(2) ? somewhereOn(false) : somewhere();
-    const Vec2 to = below(2) ? somewhereOn(false) : somewhere();
+    const Vec2 from = below(2) ? somewhereOn(false, false) : somewhere();
+    const Vec2 to = below(2) ? somewhereOn(false, false) : somewhere();
     drag(from, to, uniform(0.1, 1.5));
   } else if (roll < 70) {
-    const Vec2 at = somewhereOn(false);
+    const Vec2 at = somewhereOn(false, false);
     const float reach = static_cast<float>(uniform(20, 80));
     const int strokes = 2 + below(5);
     rub(at, reach, strokes, uniform(0.5, 2));
@@ -127,14 +137,16 @@ Vec2 Monkey::somewhere() {
   return {static_cast<float>(uniform(0, s.width)), static_cast<float>(uniform(0, s.height))};
 }
 
-// A point on a random visible node: named ones only, unless `anyNode`.
-Vec2 Monkey::somewhereOn(bool anyNode) {
+// A point on a random visible node: named ones only, unless `anyNode`; `shallow` keeps to
+// the nodes a scene puts right on top (its layer's own children: the buttons, mostly).
+Vec2 Monkey::somewhereOn(bool anyNode, bool shallow) {
   Scene* scene = director_.getCurrentGameScene();
   if (!scene) return somewhere();
   std::vector<Vec2> centres;
   const Size screen = director_.getWinSize();
   scene->walkInDrawOrder([&](Node* n) {
     if (n == scene || (!anyNode && n->getName().empty())) return;
+    if (shallow && depthBelow(scene, n) > kShallowDepth) return;
     Vec2 c;
     if (onScreenCentre(n, screen, c)) centres.push_back(c);
   });

@@ -14,8 +14,9 @@
 //    a dead end (nothing will ever turn them on again);
 //  - more than maxAwayFromHomeSeconds since the home scene was last on screen (from the
 //    start of the run if it never was). After homewardAfterSeconds away the monkey plays
-//    like a stuck child: it taps every visible thing, named or not, and presses back more
-//    often, so a long activity with a way out passes and one without fails.
+//    like a stuck child: it taps the buttons a scene puts on top and every other visible
+//    thing, named or not, and presses back more often, so a long activity with a way out
+//    passes and one without fails.
 //
 // The engine knows nothing of the game: the app passes the predicate, the home scene's
 // name and the function that names a scene.
@@ -76,7 +77,7 @@ class Monkey {
   void wait(double seconds);
   void input();
   Vec2 somewhere();
-  Vec2 somewhereOn(bool anyNode);
+  Vec2 somewhereOn(bool anyNode, bool shallow);
   void frame();
   void check();
   bool stopped() const;
