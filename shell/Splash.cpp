@@ -11,6 +11,8 @@
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "framework/SceneChange.h"
+#include "shell/GamePlaySceneSelection.h"
 #include "shell/MainMenu.h"
 
 namespace tumbleberry {
@@ -85,10 +87,15 @@ void Splash::loadNextScene() {
   if (leaving) return;
   log::debug("load next scene crash");
   leaving = true;
-  runAction(Sequence::create({DelayTime::create(1), CallFunc::create([this] {
-                                Director::instance().eventDispatcher().removeAllEventListeners();
-                                runScene(MainMenu::createScene());
-                              })}));
+  runAction(Sequence::create(
+      {DelayTime::create(1), CallFunc::create([this] {
+         Director::instance().eventDispatcher().removeAllEventListeners();
+         if (Scene* next =
+                 firstBuilt({{&MainMenu::createScene, "the main menu"},
+                             {&GamePlaySceneSelection::createScene, "the activity map"}})) {
+           runScene(next);
+         }
+       })}));
 }
 
 }  // namespace tumbleberry

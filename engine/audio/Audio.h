@@ -77,11 +77,19 @@ class Audio {
   std::string resolve(const std::string& path);
   void reportOnce(const std::string& path, const std::string& reason);
   int channelOf(unsigned id) const;
+  // The channel of `id` while that effect still plays (paused or not), else -1.
+  int liveChannelOf(unsigned id) const;
 
   Device device_ = Device::NotOpened;
   std::unique_ptr<audio_detail::Mixer> mixer_;
-  // The effect id each channel plays (0: none); a finished effect's id stays until reused.
-  std::vector<unsigned> channelOwner_;
+  // What each channel plays. A finished effect's id stays until the channel is reused.
+  // The paused flag is ours, not SDL_mixer's: its own mark is a clock reading, and a pause in
+  // the clock's first millisecond reads as no pause at all.
+  struct ChannelUse {
+    unsigned effect = 0;  // 0: none
+    bool paused = false;
+  };
+  std::vector<ChannelUse> channels_;
   unsigned nextId_ = 1;
   std::unordered_set<std::string> reported_;
   std::unordered_set<std::string> checked_;  // MP3 paths whose frames were checked
