@@ -27,6 +27,7 @@
 #include "engine/harness/TraceLog.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Settings.h"
 #include "framework/GameServices.h"
@@ -53,6 +54,7 @@ class GameFixture : public ::testing::Test {
     files.setWritablePath(dataDir.string());
     engine::Settings::instance().open((dataDir / "settings.json").string());
     engine::Audio::instance().startSilent();
+    engine::resetUrlPacing();
     services = std::make_unique<GameServices>();
     fillSceneFactories(services->scenes);
     director = std::make_unique<engine::Director>();
