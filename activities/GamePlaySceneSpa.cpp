@@ -9,6 +9,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "framework/ActivityTable.h"
 
 namespace tumbleberry {
 
@@ -16,25 +17,6 @@ using namespace engine;
 namespace m = assets::manifest::spa;
 
 namespace {
-
-const ActivityConfig kConfig{
-    .number = 2,
-    .mainLayout = m::file::main,
-    .startSound = m::sound::start,
-    .openingDelay = 1.0,
-    .home = {130, 550},
-    .next = Vec2{200, 550},
-    .soundButton = {50, 550},
-    .camera = std::nullopt,
-    .homeHandPointer = 2,
-    .applyParticleFile = "particles/moveParticle.plist",
-    .endSceneFile = "particles/endScene.plist",
-    .hands = {{m::node::hand, nullptr, m::file::hand, m::clip::handHints[0]},
-              {m::node::bathHand, m::node::bath, m::file::bathHand, m::clip::HandAni}},
-    .particles = {{m::node::teethFoam, nullptr, false}},
-    // The finger's sparkle stops as soon as it moves: rubbing shows the tool's own.
-    .sparkleOnMove = SparkleOnMove::Stops,
-};
 
 RubRules grows(const char* sound) {
   return {.step = 1,
@@ -101,7 +83,7 @@ GamePlaySceneSpa* GamePlaySceneSpa::create(PhysicsWorld* world) {
 }
 
 const ActivityConfig& GamePlaySceneSpa::config() const {
-  return kConfig;
+  return activityConfig(2);
 }
 
 // ---------------------------------------------------------------------------------------------

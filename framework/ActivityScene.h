@@ -57,6 +57,10 @@ class ActivityScene : public loadAd {
 
   void onEnterTransitionDidFinish() override;
 
+  // Listeners back and touches on, after a way out turned out to lead nowhere (a scene that
+  // could not be built).
+  void resumeTouches();
+
   // --- common members
   engine::PhysicsWorld* phyWorld = nullptr;
   engine::Sprite* homeButton = nullptr;
@@ -121,6 +125,7 @@ class ActivityScene : public loadAd {
  private:
   bool homeTouched(engine::Vec2 point);
   bool nextTouched(engine::Vec2 point);
+  void leaveFor(engine::Scene* scene, const std::string& what);
   void registerListeners();
   TouchPoint pointOf(const engine::Touch* touch) const;
 

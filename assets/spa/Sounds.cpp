@@ -1,7 +1,7 @@
 // The spa's sounds that no other activity shares: soap, towel and brush rubbing, the shower
-// running, the paste drop, gargling, the spoken hints and the bath girl's lines, the chimes of
-// a finished job. The start line, the selection and star sounds are shared ones
-// (assets/sounds). Every voice is the narrator's.
+// running, the paste drop, gargling, the mother's hints and the girl's lines, the chimes of a
+// finished job. The start line (the mother's), the selection and star sounds are shared ones
+// (assets/sounds).
 
 #include <cmath>
 
@@ -103,9 +103,10 @@ Sound pasteDrop(const path&) {
 }
 
 // A spoken line after a little chime, for a job well done.
-Sound chimeAndSay(std::vector<int> notes, std::string_view line, const path& scratch) {
+Sound chimeAndSay(std::vector<int> notes, Character who, std::string_view line,
+                  const path& scratch) {
   Sound s = sfx::chime(notes, 0.07, 0.5);
-  s.mix(sfx::say(line, scratch), 0.3, 1.0);
+  s.mix(sfx::say(who, line, scratch), 0.3, 1.0);
   sfx::level(s, 0.85);
   return s;
 }
@@ -121,22 +122,26 @@ const bool registered = registerSounds(
         {"sounds/mask-drop.mp3", pasteDrop},
         {"sounds/when-scene-replaced.mp3", [](const path&) { return sfx::magicRise(208); }},
         {"sounds/when-come-out-with-towel.mp3", [](const path&) { return sfx::fanfare(); }},
-        spoken("sounds/showerstr.mp3", "Turn on the shower!"),
-        spoken("sounds/towel-use.mp3", "Now dry off with the towel."),
-        spoken("sounds/when-brushng-start.mp3", "Time to brush your teeth!"),
-        spoken("sounds/cloth-needed.mp3", "My towel, please!"),
+        // The girl asks for the shower in the bathroom, and again from the bath in her bubble.
+        spoken("sounds/showerstr.mp3", Character::Girl, "Turn on the shower!"),
+        spoken("sounds/towel-use.mp3", Character::Mother, "Now dry off with the towel."),
+        spoken("sounds/when-brushng-start.mp3", Character::Mother, "Time to brush your teeth!"),
+        spoken("sounds/cloth-needed.mp3", Character::Girl, "My towel, please!"),
         {"sounds/brushing-teeth-done.mp3",
          [](const path& p) {
-           return chimeAndSay({76, 79, 84}, "Now brush!", p);
-         }},
+           return chimeAndSay({76, 79, 84}, Character::Mother, "Now brush!", p);
+         },
+         kSpokenCost},
         {"sounds/when-face-soap-done.mp3",
          [](const path& p) {
-           return chimeAndSay({79, 84, 88}, "So bubbly!", p);
-         }},
+           return chimeAndSay({79, 84, 88}, Character::Girl, "So bubbly!", p);
+         },
+         kSpokenCost},
         {"sounds/when-2nd-shower-turn-on.mp3",
          [](const path& p) {
-           return chimeAndSay({72, 76, 79, 84}, "All clean!", p);
-         }},
+           return chimeAndSay({72, 76, 79, 84}, Character::Girl, "All clean!", p);
+         },
+         kSpokenCost},
     });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Rubbing: a dragged item moves the opacity of its patches one step per move that overlaps
-// them, with a sound on every Nth counted step, until each patch is done.
+// A dragged item rubbing its patches: the drag ends with the job, and each step can move
+// more than its patch's opacity.
 
 #include <gtest/gtest.h>
 
@@ -58,8 +58,6 @@ class RubAreaTest : public GameFixture {
     for (int n = 0; n < moves; ++n) moveTo(on(i, n));
   }
   void letGo() { sponge.ended({kOff, {}}); }
-  std::vector<double> sounds() const { return timesOf({"effect", {{"path", kSound}}}); }
-  size_t stopAlls() const { return timesOf({"effects-stop-all", {}}).size(); }
   void usePatches() { area.patches = {{patches[0], patches[0]}, {patches[1], patches[1]}}; }
 
   TestLayer* layer = nullptr;
@@ -69,25 +67,18 @@ class RubAreaTest : public GameFixture {
   DragItem sponge{"sponge"};
 };
 
-TEST_F(RubAreaTest, FromClearEachPatchTakesExactlyItsStepsAndBothMustFinish) {
+// What a drag item adds to its rub area: a finished area ends the drag and the step, as a
+// drop does (the counting itself is controls_test's).
+TEST_F(RubAreaTest, RubbedToTheEndTheItemLeavesTheFingerAndItsStep) {
   usePatches();
   int rubbed = 0;
   sponge.on.rubbed = [&](int) { ++rubbed; };
   pick();
-  rubPatch(0, 239);
-  EXPECT_EQ(patches[0]->getOpacity(), 239);
-  EXPECT_FALSE(area.patches[0].done);
-  EXPECT_EQ(stopAlls(), 0u);
-  moveTo(on(0));
-  EXPECT_EQ(patches[0]->getOpacity(), 255);
+  rubPatch(0, 740);  // one patch alone never finishes the area, however long it is rubbed
   EXPECT_TRUE(area.patches[0].done);
-  EXPECT_EQ(stopAlls(), 1u) << "a finished patch stops every effect";
-  EXPECT_EQ(area.counter, 0);
-  // One patch alone never finishes the area, however long it is rubbed.
-  rubPatch(0, 500);
   EXPECT_EQ(rubbed, 0);
   EXPECT_TRUE(sponge.dragging[0]);
-  EXPECT_EQ(patches[1]->getOpacity(), 0);
+  EXPECT_TRUE(sponge.armed[0]);
   rubPatch(1, 240);
   EXPECT_EQ(rubbed, 1);
   EXPECT_TRUE(area.allDone());
@@ -98,42 +89,6 @@ TEST_F(RubAreaTest, FromClearEachPatchTakesExactlyItsStepsAndBothMustFinish) {
   const Vec2 left = sponge.steps[0].item->getPosition();
   letGo();
   EXPECT_EQ(sponge.steps[0].item->getPosition(), left);
-}
-
-TEST_F(RubAreaTest, AFadingPatchIsDoneOnceItFallsBelowItsThreshold) {
-  area = RubArea{"drops", {.step = -1, .doneAt = 21, .settleTo = 0, .sound = kSound}};
-  patches[0]->setOpacity(255);
-  area.patches = {{patches[0], patches[0]}};
-  pick();
-  rubPatch(0, 234);
-  EXPECT_EQ(patches[0]->getOpacity(), 21);
-  EXPECT_FALSE(area.allDone());
-  moveTo(on(0));
-  EXPECT_EQ(patches[0]->getOpacity(), 0);
-  EXPECT_TRUE(area.allDone());
-}
-
-// The sound comes on every 40th step counted; moves that miss count nothing, and the count
-// starts again when the activity says so (a release) and when a patch finishes.
-TEST_F(RubAreaTest, TheSoundFollowsTheCountSinceItsLastReset) {
-  usePatches();
-  pick();
-  for (int n = 0; n < 50; ++n) moveTo(kOff);
-  rubPatch(0, 39);
-  EXPECT_TRUE(sounds().empty());
-  area.resetCount();  // let go and picked up again
-  rubPatch(0, 39);
-  EXPECT_TRUE(sounds().empty());
-  rubPatch(0, 1);
-  EXPECT_EQ(sounds().size(), 1u);
-  rubPatch(0, 160);  // to opacity 239, with the sound at counts 80 to 200
-  EXPECT_EQ(sounds().size(), 5u);
-  rubPatch(0, 2);  // the first finishes the patch and resets the count, the second misses
-  EXPECT_EQ(area.counter, 0);
-  rubPatch(1, 39);
-  EXPECT_EQ(sounds().size(), 5u);
-  rubPatch(1, 1);
-  EXPECT_EQ(sounds().size(), 6u);
 }
 
 TEST_F(RubAreaTest, EveryStepTellsItsPatchAndNothingElseDoes) {
