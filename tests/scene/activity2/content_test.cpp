@@ -141,11 +141,12 @@ std::vector<std::string> changed(const std::map<std::string, Look>& before,
                                  const std::map<std::string, Look>& after,
                                  const std::vector<std::string>& skip) {
   std::vector<std::string> out;
-  for (const auto& [path, look] : before) {
+  for (const auto& entry : before) {
+    const std::string& path = entry.first;
     const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
       return path.find("/" + s) != std::string::npos;
     });
-    if (!skipped && !(after.at(path) == look)) out.push_back(path);
+    if (!skipped && !(after.at(path) == entry.second)) out.push_back(path);
   }
   return out;
 }
