@@ -259,7 +259,13 @@ LayoutDocument cloudLayout(PictureStore& pics) {
   {
     Pen pen(core);
     pen.roundRect(0, 0, 1100, 760, 120);
-    pen.fill(kWhite);
+    pen.fill(Rgba::hex("#f4f9ff"));
+    // Cloud upon cloud, each with its soft blue underside, so the bank reads as cloud.
+    for (int row = 0; row < 4; ++row) {
+      for (int col = 0; col < 4; ++col) {
+        scenery::cloud(pen, 150 + col * 270 + (row % 2) * 130, 110 + row * 180, 1.9);
+      }
+    }
   }
   LayoutNode bank = LayoutNode::group("Bank");
   bank.position = {-900, 320};
