@@ -158,7 +158,7 @@ Stage GamePlaySceneItemFinding::itemReturns(int index) {
 
 // ---------------------------------------------------------------------------------------------
 // A drop: the item falls into the bag; a second later the girl is glad, and then she asks for
-// the next one.
+// the next one, or, after the twelfth, her mother comes in.
 
 void GamePlaySceneItemFinding::playRandomSound(const char* const* paths, long count) {
   // The game never seeds the generator, so a run plays the same sounds every time.
@@ -178,12 +178,29 @@ Stage GamePlaySceneItemFinding::itemDropped(int index) {
            {1,
             {stopSounds(), call([this] { playRandomSound(m::sound::reactions, 7); }),
              restart(magicStarParticle)}}}};
-  if (last) return s;
+  if (last) return s.then(ending());
   s.rows.back().commands.push_back(call([this, index] {
     changeTexture(popUpItemSprite, m::texture::popUpItems + std::to_string(index + 2) + ".png");
   }));
   s.rows.back().commands.push_back(play(girlFaceTimeline, m::clip::DropAni));
   return s.then(request(index + 1, 2, 4));
+}
+
+std::vector<CueRow> GamePlaySceneItemFinding::ending() {
+  const SpeechBubble mommy{popUp1Timeline, mommyFaceTimeline};
+  return {{1, {restart(endSceneParticle), play(rootTimeline, m::clip::MommyOut)}},
+          {1,
+           {call([this] {
+              if (mommyNode) mommyNode->setLocalZOrder(1);
+            }),
+            play(rootTimeline, m::clip::MoomyCome)}},
+          {1, bubbleComesIn(mommy)},
+          {0.5, bubbleSpeaks(mommy, m::sound::mommySpeech)},
+          {2,
+           {replay(mommyFaceTimeline, m::frame::mommyCalm, m::clip::RemovePopUpexpression),
+            play(popUp1Timeline, m::clip::PopUpOut)}},
+          {1, completionSparkle()},
+          {1.5, {handOver()}}};
 }
 
 std::vector<Stage> GamePlaySceneItemFinding::stages() {

@@ -78,6 +78,7 @@ class GamePlaySceneItemFinding : public ActivityScene {
   // she speaks for `speech` seconds, and half a second after it the item is ready.
   std::vector<CueRow> request(int index, double lead, double speech);
   Stage itemDropped(int index);
+  std::vector<CueRow> ending();
   Stage itemReturns(int index);
 
   // --- the drag's reactions
