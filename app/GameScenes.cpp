@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneFirstDaySchool.h"
+#include "activities/GamePlaySceneItemFinding.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -16,7 +17,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
       nullptr,                                    // 2 spa
       nullptr,                                    // 3 getting ready for school
-      nullptr,                                    // 4 item finding
+      &GamePlaySceneItemFinding::createScene,     // 4 item finding
       nullptr,                                    // 5 class room
       nullptr,                                    // 6 class game
       nullptr,                                    // 7 eating
