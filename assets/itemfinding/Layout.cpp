@@ -58,7 +58,7 @@ void highlights(TimelineBuilder& tl) {
   for (int i = 0; i < m::kItemCount; ++i) {
     const int f = m::frame::itemHeld[i], last = f + kHighlightFrames;
     const std::string item = m::node::items[i];
-    // The wanted thing bounces and wiggles; the star behind it swells and turns a fifth.
+    // The wanted thing bounces and wiggles; the star behind it swells and rocks.
     tl.scale(item, f, 1.f);
     tl.scale(item, f + 12, 1.18f);
     tl.scale(item, f + 24, 0.96f);
@@ -72,8 +72,10 @@ void highlights(TimelineBuilder& tl) {
     tl.scale(m::node::pickStar, f, 1.f);
     tl.scale(m::node::pickStar, f + 20, 1.16f);
     tl.scale(m::node::pickStar, last, 1.f);
-    tl.rotation(m::node::pickStar, f, 0, KeyEase::Linear);
-    tl.rotation(m::node::pickStar, last, 72, KeyEase::Linear);
+    tl.rotation(m::node::pickStar, f, 0);
+    tl.rotation(m::node::pickStar, f + 10, 10);
+    tl.rotation(m::node::pickStar, f + 30, -10);
+    tl.rotation(m::node::pickStar, last, 0);
     tl.clip(m::clip::itemHighlights[i], f, last);
   }
 }

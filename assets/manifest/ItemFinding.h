@@ -73,7 +73,7 @@ inline constexpr int mommyCalm = 455;  // the mother's face: "RemovePopUpexpress
 // Where the school things lie in the room (the scene reads them from the layout).
 namespace place {
 inline constexpr engine::Vec2 itemHomes[kItemCount] = {
-    {250, 228}, {318, 222}, {360, 372}, {560, 505}, {655, 398}, {565, 288},
+    {236, 228}, {304, 224}, {360, 372}, {560, 505}, {655, 398}, {565, 288},
     {770, 150}, {255, 80},  {650, 285}, {660, 515}, {600, 100}, {460, 376}};
 inline constexpr engine::Vec2 bag{445, 118};  // the bag's centre
 }  // namespace place
