@@ -7,6 +7,7 @@ namespace tumbleberry {
 namespace {
 constexpr size_t kMaxArgs = 64;
 constexpr size_t kMaxArgBytes = 4096;
+constexpr double kMaxMonkeyInputs = 1e9;
 
 bool number(const std::string& s, double lo, double hi, double& out) {
   double v = 0;
@@ -26,6 +27,7 @@ const char* usageText() {
          "  --screenshots DIR   write the scripts' screenshots into DIR\n"
          "  --record FILE       write this windowed session as a script to FILE\n"
          "  --autoplay          play the whole game from the built-in scripts\n"
+         "  --monkey SEED N     play N random inputs from SEED, checking for dead ends\n"
          "  --ads MODE          the test ads: fill (default), nofill, or silent (no answers)\n"
          "  --ads-delay S       seconds the test ads take to answer (default 0.5)\n"
          "  --banner-height PX  the test banner's height in pixels (default 60)\n"
@@ -64,6 +66,21 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
       o.help = true;
       continue;
     }
+    if (a == "--monkey") {
+      if (i + 2 >= args.size()) return fail("--monkey needs a seed and a number of inputs");
+      uint64_t seed = 0;
+      const std::string& s = args[i + 1];
+      const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+      double n = 0;
+      if (ec != std::errc() || end != s.data() + s.size() ||
+          !number(args[i + 2], 1, kMaxMonkeyInputs, n) || n != static_cast<long>(n)) {
+        return fail("--monkey needs a seed (a whole number) and 1 to 1000000000 inputs");
+      }
+      o.monkeySeed = seed;
+      o.monkeyInputs = static_cast<long>(n);
+      i += 2;
+      continue;
+    }
     if (a == "--ads-delay" || a == "--banner-height") {
       if (i + 1 >= args.size() || args[i + 1].empty()) return fail(a + " needs a value");
       (a == "--ads-delay" ? adsDelay : bannerHeight) = args[++i];
@@ -94,10 +111,24 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
     o.bannerHeight = static_cast<int>(height);
   }
   if (!o.script.empty() && o.autoplay) return fail("--script and --autoplay exclude each other");
+  if (o.monkeySeed && (!o.script.empty() || o.autoplay || !o.record.empty())) {
+    return fail("--monkey plays by itself: not with --script, --autoplay or --record");
+  }
   if (!o.record.empty() && o.headless) {
     return fail("--record records a person playing in a window; it cannot be headless");
   }
   return o;
+}
+
+std::string missingDisplay(const Options& o, const char* (*env)(const char* name)) {
+  if (o.headless) return {};
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = env(name);
+    if (value && *value) return {};
+  }
+  // Else SDL would fall back to its offscreen driver: a game nobody sees.
+  return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); to play "
+         "without a window use --headless with --script FILE or --autoplay";
 }
 
 }  // namespace tumbleberry

@@ -10,6 +10,7 @@
 #include "app/Autoplay.h"
 #include "app/DesktopJavaPart.h"
 #include "app/GameScenes.h"
+#include "app/MonkeyChecks.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/audio/Audio.h"
@@ -138,13 +139,33 @@ int playScripts(const Options& o, const Scripts& scripts, engine::Director& dire
   return 0;
 }
 
+// The monkey's summary goes to standard output; a violation ends the run with status 1.
+int playMonkey(const Options& o, engine::Director& director) {
+  director.setDrawingEnabled(false);
+  engine::harness::Monkey monkey(director, *o.monkeySeed, monkeyChecks());
+  const engine::harness::MonkeyReport report = monkey.run(o.monkeyInputs);
+  std::printf("seed %llu\n%s", static_cast<unsigned long long>(*o.monkeySeed),
+              report.summary().c_str());
+  std::fflush(stdout);
+  if (report.ok) return 0;
+  std::fprintf(stderr, "tumbleberry: monkey (seed %llu): %s\n",
+               static_cast<unsigned long long>(*o.monkeySeed), report.violation.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int runGame(const Options& o) {
   engine::setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  const bool scripted = o.autoplay || !o.script.empty();
+  const bool scripted = o.autoplay || !o.script.empty() || o.monkeySeed;
   if (o.headless && !scripted) {
-    return usageError("--headless needs something to play: --script FILE or --autoplay");
+    return usageError(
+        "--headless needs something to play: --script FILE, --autoplay or --monkey SEED N");
+  }
+  if (std::string why =
+          missingDisplay(o, [](const char* name) -> const char* { return std::getenv(name); });
+      !why.empty()) {
+    return usageError(why);
   }
   Scripts scripts;
   if (int status = loadScripts(o, scripts)) return status;
@@ -166,7 +187,11 @@ int runGame(const Options& o) {
   GameServices services;
   fillSceneFactories(services.scenes);
   engine::Director director;
-  engine::harness::TraceLog log(director);
+  // Only a script's checks read the events back; a person's session keeps none in memory.
+  const bool checksReadTrace = scripted && !o.monkeySeed;
+  engine::harness::TraceLog log(director, checksReadTrace
+                                              ? engine::harness::TraceKeeping::AfterCursor
+                                              : engine::harness::TraceKeeping::None);
   if (!o.trace.empty() && !log.writeTo(o.trace)) {
     return usageError("cannot write the trace file " + o.trace);
   }
@@ -204,7 +229,9 @@ int runGame(const Options& o) {
   app.applicationDidFinishLaunching();
 
   int status = 0;
-  if (scripted) {
+  if (o.monkeySeed) {
+    status = playMonkey(o, director);
+  } else if (scripted) {
     status = playScripts(o, scripts, director, *window, log);
   } else {
     engine::harness::Recorder recorder(director);
@@ -218,6 +245,11 @@ int runGame(const Options& o) {
   engine::Settings::instance().flush();
   engine::Audio::instance().shutdown();
   if (engine::isEndRequested()) status = engine::exitStatus();
+  if (!log.closeFile()) {
+    std::fprintf(stderr, "tumbleberry: the trace file %s is incomplete: %s\n", o.trace.c_str(),
+                 log.writeError().c_str());
+    status = 1;
+  }
   return status;
 }
 

@@ -25,6 +25,10 @@ TEST(CommandLine, EveryOptionIsRead) {
   EXPECT_TRUE(parse({"--autoplay"})->autoplay);
   EXPECT_TRUE(parse({"--help"})->help);
   EXPECT_EQ(parse({"--record", "r"})->record, "r");
+  auto monkey = parse({"--headless", "--monkey", "18446744073709551615", "100000"});
+  ASSERT_TRUE(monkey);
+  EXPECT_EQ(monkey->monkeySeed, 18446744073709551615ull);
+  EXPECT_EQ(monkey->monkeyInputs, 100000);
   auto ads = parse({"--ads", "nofill", "--ads-delay", "1.5", "--banner-height", "90"});
   ASSERT_TRUE(ads);
   EXPECT_EQ(ads->ads, "nofill");
@@ -52,11 +56,46 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--banner-height", "12.5"},
        "--banner-height must be a whole number of pixels from 0 to 2000"},
       {{"--banner-height"}, "--banner-height needs a value"},
+      {{"--monkey", "7"}, "--monkey needs a seed and a number of inputs"},
+      {{"--monkey", "-7", "10"},
+       "--monkey needs a seed (a whole number) and 1 to 1000000000 inputs"},
+      {{"--monkey", "7", "0"}, "--monkey needs a seed (a whole number) and 1 to 1000000000 inputs"},
+      {{"--monkey", "7", "10", "--autoplay"},
+       "--monkey plays by itself: not with --script, --autoplay or --record"},
   };
   for (const Case& k : cases) {
     std::string message;
     EXPECT_FALSE(parse(k.args, &message)) << k.message;
     EXPECT_EQ(message, k.message);
+  }
+}
+
+TEST(CommandLine, AWindowNeedsADisplayUnlessTheRunIsHeadless) {
+  struct Case {
+    const char* what;
+    bool headless;
+    const char* variable;  // the one set, or null
+    bool refused;
+  };
+  const Case cases[] = {
+      {"nothing set", false, nullptr, true},
+      {"X11", false, "DISPLAY", false},
+      {"Wayland", false, "WAYLAND_DISPLAY", false},
+      {"a driver asked for by name", false, "SDL_VIDEODRIVER", false},
+      {"headless", true, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    static const char* set;
+    set = c.variable;
+    Options o;
+    o.headless = c.headless;
+    const std::string why = missingDisplay(o, [](const char* name) -> const char* {
+      return set && std::string(name) == set ? ":0" : nullptr;
+    });
+    EXPECT_EQ(!why.empty(), c.refused) << c.what;
+    if (c.refused) {
+      EXPECT_NE(why.find("--headless"), std::string::npos) << why;
+    }
   }
 }
 
