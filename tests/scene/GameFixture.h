@@ -26,10 +26,12 @@
 #include "engine/harness/NodeFinder.h"
 #include "engine/harness/TraceLog.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Settings.h"
 #include "framework/GameServices.h"
+#include "promo/Promotion.h"
 
 namespace tumbleberry::testing {
 
@@ -62,6 +64,9 @@ class GameFixture : public ::testing::Test {
 
   void TearDown() override {
     dumpTrace();
+    // The splash started the fetcher: no answer of this test may reach the next one.
+    engine::net::HttpClient::destroyInstance();
+    Promotion::resetInstance();
     log.reset();
     director.reset();
     engine::AutoreleasePool::shared().drain();
