@@ -5,6 +5,8 @@
 // both characters breathing.
 #include <benchmark/benchmark.h>
 
+#include "bench/GameBench.h"
+
 #include <cmath>
 
 #include "activities/GamePlaySceneItemFinding.h"
@@ -29,25 +31,8 @@ using tumbleberry::GamePlaySceneItemFinding;
 
 constexpr int kFramesPerRun = 120;  // two seconds of dragging
 
-void prepare() {
-  setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  FileUtils& files = FileUtils::instance();
-  files.setAssetRoot(TB_ASSET_DIR);
-  files.clearSearchPaths();
-  for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
-  Audio::instance().startSilent();
-}
-
-// The scenes' services for one benchmark: the scene table, the bridge.
-struct Services {
-  tumbleberry::GameServices services;
-  Services() { tumbleberry::fillSceneFactories(services.scenes); }
-};
-
 void BM_BuildItemFinding(benchmark::State& state) {
-  prepare();
-  Services services;
-  Director director;
+  GameBench game;
   for (auto _ : state) {
     Scene* scene = GamePlaySceneItemFinding::createScene();
     benchmark::DoNotOptimize(scene);
@@ -81,9 +66,8 @@ Vec2 circling(int frame) {
 }
 
 void dragFrames(benchmark::State& state, bool visit) {
-  prepare();
-  Services services;
-  Director director;
+  GameBench game;
+  Director& director = game.director;
   director.setDrawingEnabled(false);
   DrawList list;
   size_t actions = 0;
