@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneFirstDaySchool.h"
+#include "activities/GamePlaySceneItemFinding.h"
 #include "activities/GamePlaySceneSpa.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
@@ -17,7 +18,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
       &GamePlaySceneSpa::createScene,             // 2 spa
       nullptr,                                    // 3 getting ready for school
-      nullptr,                                    // 4 item finding
+      &GamePlaySceneItemFinding::createScene,     // 4 item finding
       nullptr,                                    // 5 class room
       nullptr,                                    // 6 class game
       nullptr,                                    // 7 eating

@@ -9,20 +9,15 @@
 #include <algorithm>
 
 #include "activities/GamePlaySceneSpa.h"
-#include "app/GameScenes.h"
-#include "app/TumbleberryApp.h"
+#include "bench/GameBench.h"
 #include "engine/action/ActionManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/AppIdentity.h"
 #include "engine/core/Director.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
 #include "engine/harness/NodeFinder.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
-#include "framework/GameServices.h"
 
 namespace {
 
@@ -31,25 +26,8 @@ using tumbleberry::GamePlaySceneSpa;
 
 constexpr int kFramesPerRun = 120;  // two seconds of brushing, half the job
 
-void prepare() {
-  setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  FileUtils& files = FileUtils::instance();
-  files.setAssetRoot(TB_ASSET_DIR);
-  files.clearSearchPaths();
-  for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
-  Audio::instance().startSilent();
-}
-
-// What the scenes reach for: the scene factories (home, next, the overlay) and the bridge.
-struct Services {
-  Services() { tumbleberry::fillSceneFactories(game.scenes); }
-  tumbleberry::GameServices game;
-};
-
 void BM_BuildSpa(benchmark::State& state) {
-  prepare();
-  Services services;
-  Director director;
+  GameBench game;
   for (auto _ : state) {
     Scene* scene = GamePlaySceneSpa::createScene();
     benchmark::DoNotOptimize(scene);
@@ -121,9 +99,8 @@ GamePlaySceneSpa* toTheBrush(Director& director) {
 // Per frame: the scheduler (actions, timelines, particles) and the touch, with or without
 // building the frame's draw data.
 void brushingFrames(benchmark::State& state, bool visit) {
-  prepare();
-  Services services;
-  Director director;
+  GameBench game;
+  Director& director = game.director;
   director.setDrawingEnabled(false);
   GamePlaySceneSpa* a = toTheBrush(director);
   const Vec2 mouth = harness::worldCentre(a->bubbles[4]);
