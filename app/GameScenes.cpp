@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "activities/GamePlaySceneClassGame.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
@@ -18,7 +19,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       nullptr,                                    // 3 getting ready for school
       nullptr,                                    // 4 item finding
       nullptr,                                    // 5 class room
-      nullptr,                                    // 6 class game
+      &GamePlaySceneClassGame::createScene,       // 6 class game
       nullptr,                                    // 7 eating
       nullptr,                                    // 8 cooking
       nullptr,                                    // 9 sleeping
