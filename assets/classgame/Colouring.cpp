@@ -40,6 +40,10 @@ const Box kPartBoxes[m::kParts] = {{{228, 62}, 248, 348},  // the cat, tail incl
                                    {{kYarn.x - 62, kYarn.y - 62}, 124, 124},
                                    {{kSun.x - 72, kSun.y - 72}, 144, 144}};
 const Box kEyeBox{{kCatEyes.x - 48, kCatEyes.y - 32}, 96, 64};
+// Each grey copy is placed by its middle, where the scene sparkles over a finished part.
+Vec2 middleOf(const Box& b) {
+  return b.origin + Vec2{b.width / 2.f, b.height / 2.f};
+}
 
 struct Look {
   Rgba fill, dark;
@@ -277,10 +281,9 @@ LayoutDocument colouringLayout(PictureStore& pics) {
   const int z[m::kParts] = {2, 1, 3, 3};
   for (int i = 0; i < m::kParts; ++i) {
     const Picture p = pics.add(kScenes + "/grey" + std::to_string(i) + ".png", greyPart(i));
-    add(spriteOf(numbered(m::node::partStem, i), p, kPartBoxes[i].origin, {0.f, 0.f}), z[i]);
+    add(spriteOf(numbered(m::node::partStem, i), p, middleOf(kPartBoxes[i])), z[i]);
   }
-  add(spriteOf(m::node::catEye, pics.add(kScenes + "/greyEyes.png", greyEyes()), kEyeBox.origin,
-               {0.f, 0.f}),
+  add(spriteOf(m::node::catEye, pics.add(kScenes + "/greyEyes.png", greyEyes()), middleOf(kEyeBox)),
       4);
   for (int i = 0; i < m::kParts; ++i) {
     const Picture p = pics.add(kScenes + "/crayon" + std::to_string(i) + ".png",

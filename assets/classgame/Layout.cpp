@@ -126,8 +126,8 @@ void drawingGames(TimelineBuilder& tl) {
   tl.clip(m::clip::PainoBgOut, 1180, 1235);
   // The three-star board once more, then the sketch comes down from above.
   const char* board = m::node::boards[2];
-  slide(tl, board, 1245, 1295, kBoardAway, kBoardIn, KeyEase::BounceOut);
-  tl.clip(m::clip::BoardComeAgain, 1245, 1295);
+  slide(tl, board, 1245, 1275, kBoardAway, kBoardIn, KeyEase::QuadOut);  // in before the shine
+  tl.clip(m::clip::BoardComeAgain, 1245, 1275);
   slide(tl, board, 1305, 1335, kBoardIn, kBoardAway, KeyEase::QuadIn);
   tl.position(m::node::puzzleBg, 0, kPanelAbove);
   slide(tl, m::node::puzzleBg, 1330, 1395, kPanelAbove, kPanelIn, KeyEase::BounceOut);
