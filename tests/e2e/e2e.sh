@@ -35,6 +35,28 @@ case $case_name in
     grep -q "f.script:3: setting soundState is true, expected false" "$work/err" \
       || fail "message: $(cat "$work/err")"
     ;;
+  monkey)
+    # A short monkey from launch: a summary, status 0; the same seed gives the same run.
+    "$game" --headless --data-dir "$work/a" --monkey 5 300 >"$work/a.out" || fail "monkey failed"
+    grep -q "^monkey: 300 inputs" "$work/a.out" || fail "no summary: $(cat "$work/a.out")"
+    grep -q "GamePlaySceneSelection" "$work/a.out" || fail "never reached the map"
+    "$game" --headless --data-dir "$work/b" --monkey 5 300 >"$work/b.out" || fail "second run"
+    cmp "$work/a.out" "$work/b.out" || fail "one seed gave two runs"
+    ;;
+  no_display)
+    # No display: say so and point to --headless instead of playing where nobody sees.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work/data" \
+      2>"$work/err"; status=$?
+    [ $status -eq 2 ] || fail "no display: status $status, expected 2"
+    grep -q "no display .*--headless" "$work/err" || fail "message: $(cat "$work/err")"
+    ;;
+  trace_error)
+    # A trace that cannot be written is a failed run, not a silent one.
+    play "$scripts/launch.script" /dev/full 2>"$work/err"; status=$?
+    [ $status -eq 1 ] || fail "--trace /dev/full: status $status, expected 1"
+    grep -q "the trace file /dev/full is incomplete: No space left on device" "$work/err" \
+      || fail "message: $(cat "$work/err")"
+    ;;
   launch)
     play "$scripts/launch.script" "$work/t.jsonl" --screenshots "$work/shots" \
       || fail "launch.script failed"
@@ -90,6 +112,24 @@ case $case_name in
     n=$(wc -l <"$work/replay.jsonl")
     head -n "$n" "$work/live.jsonl" | cmp - "$work/replay.jsonl" \
       || fail "the replay's trace differs from the live session's"
+    ;;
+  activity04)
+    # Activity 4 alone: launch, the map's fourth button, then its autoplay script without the
+    # two lines that come from activity 3's overlay; it must end on activity 4's own overlay,
+    # whose replay starts activity 4 again.
+    {
+      cat "$scripts/launch.script"
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button3\n'
+      printf 'release 480 600\nuntil scene GamePlaySceneItemFinding 2\n'
+      sed -n '/^until scene GamePlaySceneItemFinding/,$p' "$scripts/activity04.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneItemFinding 3\n'
+    } >"$work/a4.script"
+    play "$work/a4.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity04.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a4-17-level-complete.png" ] || fail "no picture of the overlay"
     ;;
   *)
     fail "unknown case"
