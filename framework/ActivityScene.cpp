@@ -195,6 +195,7 @@ void ActivityScene::ExplosionParticalPlay() {
 }
 
 void ActivityScene::completeActivity() {
+  handedOver_ = true;
   if (homeButton) homeButton->setVisible(false);
   if (nextButton) nextButton->setVisible(false);
   if (cameraButton) cameraButton->setVisible(false);
@@ -233,6 +234,10 @@ bool ActivityScene::nextTouched(Vec2 point) {
   return true;
 }
 
+bool ActivityScene::cameraHit(Vec2 point) const {
+  return cameraButton && cameraButton->getBoundingBox().containsPoint(point);
+}
+
 TouchPoint ActivityScene::pointOf(const Touch* touch) const {
   const Vec2 world = touch->getLocation();
   return {world, convertToNodeSpace(world)};
@@ -244,6 +249,7 @@ bool ActivityScene::onTouchBegan(Touch* touch) {
   // Home and next do not end the handler: the touch goes on through the activity's tests.
   homeTouched(p.layer);
   nextTouched(p.layer);
+  if (cameraHit(p.layer)) cameraTouched();
   if (tapParticle) {
     tapParticle->setPosition(p.layer);
     tapParticle->resetSystem();
