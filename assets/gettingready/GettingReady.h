@@ -27,9 +27,9 @@ inline constexpr Vec2 kStepButtons[5] = {
     {56, 552}, {56, 456}, {56, 360}, {56, 264}, m::place::perfumeHome};
 inline constexpr Vec2 kSprayAt{528, 272};    // the perfume spray on the dressing table
 inline constexpr Vec2 kFlowersAt{436, 232};  // the vase on the dressing table
-inline constexpr Vec2 kGridIn{650, 140};     // every grid, when it is in
-inline constexpr Vec2 kGridAway{650, -190};  // below the screen
-inline constexpr float kGridScale = 0.9f;
+inline constexpr Vec2 kGridIn{680, 150};     // every grid, when it is in
+inline constexpr Vec2 kGridAway{680, -190};  // below the screen
+inline constexpr float kGridScale = 0.85f;
 inline constexpr Vec2 kBoardAway{980, 0};  // a board waiting off the right edge
 inline constexpr Vec2 kTailAt{770, 262};   // the lock of hair on the hair board
 

@@ -86,17 +86,18 @@ Image loosePicture(int k) {
 Image braidPicture() {
   Image img(74, 62);
   Pen pen(img);
-  // Two plaited lobes crossing, the way a braid looks.
-  for (double side : {-1.0, 1.0}) {
+  // Two plaited lobes, one leaning each way, the way a braid's strands cross.
+  for (int i = 0; i < 2; ++i) {
+    const double side = i == 0 ? -1 : 1;
     pen.save();
-    pen.translate(37 + side * 8, 31);
-    pen.rotate(side * 28);
-    pen.ellipse(0, 0, 18, 27);
-    pen.fillOutlined(kHair.lighter(side < 0 ? 0.0 : 0.08), kOutline, 3);
-    pen.line(-10, -6, 10, 6, kHair.lighter(-0.3), 2);
+    pen.translate(37 - side * 5, 17 + i * 28);
+    pen.rotate(side * 32);
+    pen.ellipse(0, 0, 15, 21);
+    pen.fillOutlined(kHair.lighter(i == 0 ? 0.0 : 0.07), kOutline, 3);
+    pen.line(-7, -9, 6, 9, kHair.lighter(-0.3), 2);
     pen.restore();
   }
-  pen.ellipse(30, 18, 6, 3);
+  pen.ellipse(32, 12, 5, 3);
   pen.fill(kWhite.withAlpha(0.3));
   return img;
 }

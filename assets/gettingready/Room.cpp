@@ -117,9 +117,9 @@ void dressingTable(Pen& pen) {
   pen.fillOutlined(Rgba::hex("#d9c2f5"), kOutline, 3);
   pen.roundRect((x0 + x1) / 2 - 16, top + 36, 32, 8, 4);
   pen.fillOutlined(kYellow, kOutline, 2);
-  for (double x : {x0 + 22, x1 - 34}) {
-    pen.roundRect(x, top + 64, 12, down(kFloorY - 12) - top - 64, 5);
-    pen.fillOutlined(Rgba::hex("#d9c2f5"), kOutline, 3);
+  for (double x : {x0 + 22, x1 - 34}) {  // short feet on the floor
+    pen.roundRect(x, top + 60, 12, 22, 5);
+    pen.fillOutlined(Rgba::hex("#b99ae0"), kOutline, 3);
   }
 }
 
@@ -228,10 +228,14 @@ Image puffPicture() {
   Pen pen(img);
   for (int i = 0; i < 4; ++i) {
     pen.circle(14 + i * 11, 22 + (i % 2 ? -6 : 5), 12);
-    pen.fill(Rgba::hex("#ffc2e3c8"));
+    pen.fillOutlined(kWhite.withAlpha(0.9), Rgba::hex("#ff8fc8"), 2);
   }
-  pen.star(44, 12, 6, 2.5, 4);
-  pen.fill(kWhite);
+  for (int i = 0; i < 4; ++i) {
+    pen.circle(14 + i * 11, 22 + (i % 2 ? -6 : 5), 10);
+    pen.fill(kWhite.withAlpha(0.95));
+  }
+  pen.star(44, 12, 7, 2.5, 4);
+  pen.fill(kYellow);
   return img;
 }
 

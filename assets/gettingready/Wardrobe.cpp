@@ -375,12 +375,13 @@ void lensPath(Pen& pen, int shape, double cx, double cy, double side) {
     case 3:
       pen.star(cx, cy, 18, 9, 5);
       break;
-    case 4:
-      pen.blob({{cx - 14, cy + 2},
-                {cx - side * 2, cy + 11},
-                {cx + side * 17, cy + 12},
-                {cx + 14, cy - 2},
-                {cx, cy - 11}});
+    case 4:  // a cat eye: the outer corner lifted
+      pen.blob({{cx - side * 12, cy + 6},
+                {cx, cy + 8},
+                {cx + side * 18, cy + 12},
+                {cx + side * 13, cy - 6},
+                {cx, cy - 10},
+                {cx - side * 13, cy - 4}});
       break;
     default:
       pen.circle(cx, cy, 14);
