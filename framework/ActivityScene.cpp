@@ -108,6 +108,7 @@ void ActivityScene::LoadButton() {
   const ActivityConfig& c = config();
   if (c.camera) {
     cameraButton = Sprite::create("camera.png");
+    cameraButton->setName("cameraButton");  // so scripts can find it
     cameraButton->setPosition(*c.camera);
     addChild(cameraButton, 1);
   }
