@@ -124,6 +124,7 @@ void GamePlaySceneGettingReadySchool::bindBoards() {
   }
   tailBoard = child(m::node::tailBoard);
   tailTimeline = attachTimeline(tailBoard, m::file::tail);
+  if (tailBoard) tailNode = child(m::node::tail, tailBoard);
 }
 
 void GamePlaySceneGettingReadySchool::bindGrids() {
@@ -137,6 +138,10 @@ void GamePlaySceneGettingReadySchool::bindGrids() {
 
 void GamePlaySceneGettingReadySchool::wireControls() {
   for (int i = 0; i < 4; ++i) steps.nodes[i] = stepButtons[i];
+  perfume.steps[0] = {stepButtons[4], m::place::perfumeHome, {perfumeBottle}};
+  perfume.on.picked = [this](int) { pickPerfume(); };
+  perfume.on.dropped = [this](int, int) { run(perfumeSprayed()); };
+  perfume.on.released = [this](int) { pendingPerfumeHint = run(perfumeHint()); };
   glassPieces.on.picked = [this](int i) { pickPiece(i); };
   glassPieces.on.dropped = [this](int i, int) { run(pieceJoined(i)); };
   glassPieces.on.released = [this](int i) { releasePiece(i); };
@@ -146,7 +151,8 @@ void GamePlaySceneGettingReadySchool::wireControls() {
   coatControls.onClose = [this] { run(dressGridClosed()); };
   shoesControls.onItem = [this](int i) { chooseShoes(i); };
   shoesControls.onClose = [this] { run(shoesGridClosed()); };
-  setControls({&steps, &glassPieces, &glassesControls, &coatControls, &shoesControls});
+  setControls(
+      {&steps, &perfume, &glassPieces, &glassesControls, &coatControls, &shoesControls, &tail});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -172,12 +178,12 @@ Stage GamePlaySceneGettingReadySchool::faceLoop(Timeline* face) {
   return {"faceLoop", {{0.5, {play(face, m::clip::MainAni)}}, {7, {}}}, true};
 }
 
-// The step buttons 0 to 2: each brings its stage in and, a moment later, lets it react.
+// The step buttons 0 to 3: each brings its stage in and, a moment later, lets it react.
 Stage GamePlaySceneGettingReadySchool::stepButtonPressed(int index) {
-  static constexpr const char* kClips[3] = {m::clip::GlassBgShow, m::clip::ButtonGridRemove1,
-                                            m::clip::ButtonGridRemove2};
-  static constexpr int kFrames[3] = {m::frame::glassBgShow, m::frame::dressGrid,
-                                     m::frame::shoesGrid};
+  static constexpr const char* kClips[4] = {m::clip::GlassBgShow, m::clip::ButtonGridRemove1,
+                                            m::clip::ButtonGridRemove2, m::clip::TailBgShow};
+  static constexpr int kFrames[4] = {m::frame::glassBgShow, m::frame::dressGrid,
+                                     m::frame::shoesGrid, m::frame::tailBgShow};
   Stage s{"stepButton" + std::to_string(index),
           {{0,
             {sound(m::sound::selection), clear(stepButtonActive[index]),
@@ -190,8 +196,11 @@ Stage GamePlaySceneGettingReadySchool::stepButtonPressed(int index) {
     case 1:
       s.then({{2, {arm(coatControls)}}});
       break;
-    default:
+    case 2:
       s.then({{2, {arm(shoesControls)}}});
+      break;
+    default:
+      s.then({{1.3333, {show(handPointer), arm(tail)}}});
       break;
   }
   return s;
@@ -351,6 +360,69 @@ Stage GamePlaySceneGettingReadySchool::shoesGridClosed() {
              set(stepButtonActive[3])}}}};
 }
 
+// ---------------------------------------------------------------------------------------------
+// Stage 4, the hair: five taps braid the lock; then the comb does her hair and the braids
+// appear on her.
+
+void GamePlaySceneGettingReadySchool::hairTapped() {
+  ++tailCount;
+  run(hairBraided(tailCount));
+}
+
+Stage GamePlaySceneGettingReadySchool::hairBraided(int taps) {
+  Stage s{"hairTap" + std::to_string(taps),
+          {{0,
+            {sound(m::sound::touchOnHairs), hide(handPointer),
+             play(tailTimeline, m::clip::TailMaking[taps - 1]), disarm(tail)}}}};
+  if (taps < kHairTaps) {
+    s.then({{1, {show(handPointer), arm(tail)}}});
+    return s;
+  }
+  s.then(
+      {{1, {restart(endSceneParticle)}},
+       {2, {play(rootTimeline, m::clip::CombWorking), loopSound(m::sound::comb)}},
+       {1.5, {call([this] { fadeIn(hairTailA, 3); })}},
+       {3, {call([this] { fadeIn(hairTailB, 1.5); })}},
+       {1.5, {stopSounds(), restart(tailParticle), sound(m::sound::combingDone)}},
+       {1, {show(handIndicator), loop(rootTimeline, m::clip::stepButtonCalls[4]), arm(perfume)}}});
+  return s;
+}
+
+void GamePlaySceneGettingReadySchool::fadeIn(Sprite* sprite, double seconds) {
+  if (sprite) sprite->runAction(FadeIn::create(seconds));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stage 5, the perfume: step button 4 is dragged onto the spray; then the closing.
+
+void GamePlaySceneGettingReadySchool::pickPerfume() {
+  cancel(pendingPerfumeHint);
+  execute(
+      {sound(m::sound::selection), pose(rootTimeline, m::frame::perfumeHeld), hide(handIndicator)},
+      *this);
+}
+
+Stage GamePlaySceneGettingReadySchool::perfumeHint() {
+  return {"perfumeHint",
+          {{0.3,
+            {call([this] { pendingPerfumeHint = nullptr; }), show(handIndicator),
+             loop(rootTimeline, m::clip::stepButtonCalls[4])}}}};
+}
+
+Stage GamePlaySceneGettingReadySchool::perfumeSprayed() {
+  Node* bottle = stepButtons[4];
+  return {"perfumeSprayed",
+          {{0,
+            {hide(bottle), call([bottle] {
+               if (bottle) bottle->setPosition(m::place::perfumeHome);
+             }),
+             play(perfumeTimeline, m::clip::ShowerWorking),
+             play(rootTimeline, m::clip::PerfumeApply), loopSound(m::sound::perfume)}},
+           {3, {stopSounds(), restart(endSceneParticle), show(bottle)}},
+           {1, completionSparkle() + Commands{sound(m::sound::perfumeEnd)}},
+           {1.5, {handOver()}}}};
+}
+
 void GamePlaySceneGettingReadySchool::cancel(RefPtr<Action>& pending) {
   if (pending) stopAction(pending.get());
   pending = nullptr;
@@ -366,8 +438,12 @@ std::vector<Stage> GamePlaySceneGettingReadySchool::stages() {
                             dressChosen(),
                             dressGridClosed(),
                             shoesChosen(),
-                            shoesGridClosed()};
-  for (int i = 0; i < 3; ++i) all.push_back(stepButtonPressed(i));
+                            shoesGridClosed(),
+                            hairBraided(1),
+                            hairBraided(kHairTaps),
+                            perfumeSprayed(),
+                            perfumeHint()};
+  for (int i = 0; i < 4; ++i) all.push_back(stepButtonPressed(i));
   for (int i = 0; i < 4; ++i) all.push_back(pieceJoined(i));
   return all;
 }

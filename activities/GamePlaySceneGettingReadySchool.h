@@ -1,8 +1,10 @@
 #pragma once
-// Activity 3, getting ready for school. The girl dresses while her mother watches. Step
+// Activity 3, getting ready for school. The girl dresses while her mother watches. Five step
 // buttons come one after the other: the first breaks her glasses, which the player mends by
 // dragging four pieces onto their shadows in order and then swaps for a new pair from a grid;
-// the second opens a dress grid; the third a shoes grid.
+// the second opens a dress grid; the third a shoes grid; the fourth a hair board braided by
+// five taps; the fifth is a perfume bottle dragged onto the perfume spray. Then the
+// level-complete overlay takes over.
 
 #include <array>
 #include <string>
@@ -76,6 +78,12 @@ class GamePlaySceneGettingReadySchool : public ActivityScene {
   TapGroup<4> steps{"steps", [this](int i) { run(stepButtonPressed(i)); }};
   std::array<bool, 4>& stepButtonActive = steps.armed;
 
+  // Step button 4, the perfume: picked up, it is dragged onto the spray. Its flag stays set
+  // until it gets there.
+  DragItem perfume{"perfume"};
+  bool& perfumeButtonActive = perfume.armed[0];
+  bool& perfumeDragging = perfume.dragging[0];
+
   // The four glasses pieces, each offered in its turn and dropped onto its own shadow.
   DragGroup<4> glassPieces{"glasses"};
   std::array<bool, 4>& glassPieceActive = glassPieces.armed;
@@ -109,6 +117,13 @@ class GamePlaySceneGettingReadySchool : public ActivityScene {
   bool& shoesCloseActive = shoesControls.closeActive;
   std::array<bool, 6>& shoesItemActive = shoesControls.itemActive;
 
+  // The hair board: five taps braid the lock.
+  TapTarget tail{"tail", [this] { hairTapped(); }};
+  engine::Node*& tailNode = tail.node;
+  bool& tailActive = tail.armed;
+  int tailCount = 0;
+  static constexpr int kHairTaps = 5;
+
   // --- the choices made, 1 to 6 (0: none yet)
   int selectedGlasses = 0;
   int selectedDress = 0;
@@ -139,6 +154,9 @@ class GamePlaySceneGettingReadySchool : public ActivityScene {
   Stage dressGridClosed();
   Stage shoesChosen();
   Stage shoesGridClosed();
+  Stage hairBraided(int taps);
+  Stage perfumeSprayed();
+  Stage perfumeHint();
 
   // --- reactions that pick or place something before their stage runs
   void pickPiece(int piece);
@@ -146,11 +164,15 @@ class GamePlaySceneGettingReadySchool : public ActivityScene {
   void chooseGlasses(int index);
   void chooseDress(int index);
   void chooseShoes(int index);
+  void hairTapped();
+  void pickPerfume();
+  void fadeIn(engine::Sprite* sprite, double seconds);
   void starTo(int star, int dummy);
   void cancel(engine::RefPtr<engine::Action>& pending);
 
-  // The hint on its way after a piece was let go; picking it up cancels it.
+  // Hints on their way (after a piece or the perfume was let go); picking it up cancels them.
   engine::RefPtr<engine::Action> pendingPieceHint;
+  engine::RefPtr<engine::Action> pendingPerfumeHint;
 };
 
 }  // namespace tumbleberry
