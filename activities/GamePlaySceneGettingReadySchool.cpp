@@ -64,6 +64,7 @@ bool GamePlaySceneGettingReadySchool::loadActivity() {
   bindBoards();
   bindGrids();
   wireControls();
+  snapShot.loadCard(m::file::snapShot, 3);
   return true;
 }
 
@@ -426,6 +427,20 @@ Stage GamePlaySceneGettingReadySchool::perfumeSprayed() {
 void GamePlaySceneGettingReadySchool::cancel(RefPtr<Action>& pending) {
   if (pending) stopAction(pending.get());
   pending = nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The photo, at any time the camera shows: the stage goes on where it was; only touches are
+// off until the buttons are back.
+
+void GamePlaySceneGettingReadySchool::cameraTouched() {
+  if (!cameraButton || !cameraButton->isVisible()) return;  // gone with the closing overlay
+  snapShot.take({homeButton, cameraButton, frameSprite},
+                [this](bool succeeded, const std::string& path) { onScreenShot(succeeded, path); });
+}
+
+void GamePlaySceneGettingReadySchool::onScreenShot(bool succeeded, const std::string& path) {
+  snapShot.showInCard(succeeded, path);
 }
 
 std::vector<Stage> GamePlaySceneGettingReadySchool::stages() {

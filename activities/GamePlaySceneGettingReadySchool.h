@@ -4,13 +4,15 @@
 // dragging four pieces onto their shadows in order and then swaps for a new pair from a grid;
 // the second opens a dress grid; the third a shoes grid; the fourth a hair board braided by
 // five taps; the fifth is a perfume bottle dragged onto the perfume spray. Then the
-// level-complete overlay takes over.
+// level-complete overlay takes over. At any time the camera photographs the scene in a frame
+// and shows the photo in a snapshot card.
 
 #include <array>
 #include <string>
 
 #include "engine/core/Ref.h"
 #include "framework/ActivityScene.h"
+#include "framework/SnapShot.h"
 #include "framework/controls/DragGroup.h"
 #include "framework/controls/ItemGrid.h"
 #include "framework/controls/TapGroup.h"
@@ -34,6 +36,9 @@ class GamePlaySceneGettingReadySchool : public ActivityScene {
 
   std::vector<Stage> stages() override;
   void onEnterTransitionDidFinish() override;
+
+  // The screen capture's call-back: the photo goes into the snapshot card.
+  void onScreenShot(bool succeeded, const std::string& path);
 
   // --- layout nodes and their timelines (the layout owns the nodes, the nodes their timelines)
   engine::Node* flowerNode = nullptr;
@@ -129,10 +134,17 @@ class GamePlaySceneGettingReadySchool : public ActivityScene {
   int selectedDress = 0;
   int selectedShoes = 0;
 
+  // --- the photo and its card ("snapShot.csb", with the photo in "frame"/"pic")
+  SnapShot snapShot{*this, [this] { return handedOver(); }};
+  engine::Node*& snapShotNode = snapShot.card;
+  engine::Timeline*& snapShotTimeline = snapShot.cardTimeline;
+  engine::Sprite*& photoPicture = snapShot.picture;
+
  protected:
   const ActivityConfig& config() const override;
   bool loadActivity() override;
   void beginActivity() override;
+  void cameraTouched() override;
 
  private:
   // --- loading
