@@ -310,7 +310,9 @@ void apply(TimelineBuilder& tl, int i) {
   tl.scale("Glint", a + 30, 0.6f);
   tl.rotation("Glint", a, 0, KeyEase::Linear);
   tl.rotation("Glint", a + 30, 90, KeyEase::Hold);
-  tl.rotation("Glint", a + 31, 0);
+  // Back as it was, unseen, until the next glint.
+  tl.rotation("Glint", a + 31, 0, KeyEase::Hold);
+  tl.scale("Glint", a + 31, 0.3f, KeyEase::Hold);
   tl.clip(m::clip::Apply[i], a, a + 32);
 }
 
