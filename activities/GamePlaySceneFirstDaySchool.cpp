@@ -9,6 +9,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "framework/ActivityTable.h"
 
 namespace tumbleberry {
 
@@ -16,24 +17,6 @@ using namespace engine;
 namespace m = assets::manifest::firstday;
 
 namespace {
-
-const ActivityConfig kConfig{
-    .number = 1,
-    .mainLayout = m::file::main,
-    .startSound = m::sound::start,
-    .openingDelay = 3.0,
-    .home = {170, 50},
-    .next = Vec2{320, 50},
-    .soundButton = {240, 50},
-    .camera = std::nullopt,
-    .homeHandPointer = 1,
-    .applyParticleFile = "particles/dressExp.plist",
-    .endSceneFile = "particles/endScene.plist",
-    .hands = {{m::node::hand, m::node::part2, m::file::hand, m::clip::HandPointerAni1}},
-    // "cirlclestar" lies deeper than the skeleton looks (Part2/QuizBg); bindQuiz fetches it.
-    .particles = {},
-    .sparkleOnMove = SparkleOnMove::Follows,
-};
 
 std::string numbered(const char* folder, int n) {
   return folder + std::to_string(n) + ".png";
@@ -50,7 +33,7 @@ GamePlaySceneFirstDaySchool* GamePlaySceneFirstDaySchool::create(PhysicsWorld* w
 }
 
 const ActivityConfig& GamePlaySceneFirstDaySchool::config() const {
-  return kConfig;
+  return activityConfig(1);
 }
 
 // ---------------------------------------------------------------------------------------------

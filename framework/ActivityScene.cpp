@@ -15,6 +15,7 @@
 #include "engine/render/TextureCache.h"
 #include "framework/ActivityNumbering.h"
 #include "framework/GameServices.h"
+#include "framework/SceneChange.h"
 
 namespace tumbleberry {
 
@@ -219,7 +220,7 @@ bool ActivityScene::homeTouched(Vec2 point) {
   write(keys::handPointerPosition, config().homeHandPointer);
   playEffect(kSelectionSound, false);
   Director::instance().eventDispatcher().removeEventListenersForTarget(this);
-  runWithInterScene(sceneFactories().selection());
+  leaveFor(sceneFactories().selection(), "the activity map");
   return true;
 }
 
@@ -231,12 +232,26 @@ bool ActivityScene::nextTouched(Vec2 point) {
   stopAllEffect();
   disableSceneTouch();
   Director::instance().eventDispatcher().removeEventListenersForTarget(this);
-  runWithInterScene(activityScene(following));
+  leaveFor(activityScene(following), "activity " + std::to_string(following));
   return true;
 }
 
 bool ActivityScene::cameraHit(Vec2 point) const {
   return cameraButton && cameraButton->getBoundingBox().containsPoint(point);
+}
+
+void ActivityScene::leaveFor(Scene* scene, const std::string& what) {
+  if (Scene* next = builtOrNull(scene, what)) {
+    runWithInterScene(next);
+    return;
+  }
+  resumeTouches();
+}
+
+void ActivityScene::resumeTouches() {
+  Director::instance().eventDispatcher().removeEventListenersForTarget(this);
+  registerListeners();
+  enableSceneTouch();
 }
 
 TouchPoint ActivityScene::pointOf(const Touch* touch) const {

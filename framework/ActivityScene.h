@@ -59,6 +59,10 @@ class ActivityScene : public loadAd {
 
   void onEnterTransitionDidFinish() override;
 
+  // Listeners back and touches on, after a way out turned out to lead nowhere (a scene that
+  // could not be built).
+  void resumeTouches();
+
   // --- common members
   engine::PhysicsWorld* phyWorld = nullptr;
   engine::Sprite* homeButton = nullptr;
@@ -127,6 +131,7 @@ class ActivityScene : public loadAd {
   bool homeTouched(engine::Vec2 point);
   bool nextTouched(engine::Vec2 point);
   bool cameraHit(engine::Vec2 point) const;
+  void leaveFor(engine::Scene* scene, const std::string& what);
   void registerListeners();
   TouchPoint pointOf(const engine::Touch* touch) const;
 

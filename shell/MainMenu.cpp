@@ -16,6 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "framework/GameServices.h"
+#include "framework/SceneChange.h"
 #include "shell/GamePlaySceneSelection.h"
 
 namespace tumbleberry {
@@ -60,7 +61,7 @@ bool MainMenu::init() {
   write(keys::handPointerPosition, 0);
 
   menuRoot = loadLayout(kLayout);
-  if (!menuRoot) menuRoot = Node::create();  // logged; music and sound button still work
+  if (!menuRoot) return false;  // logged; whoever leads here goes elsewhere
   menuRoot->setPosition(480, 320);
   menuRoot->setAnchorPoint({0.5f, 0.5f});
   addChild(menuRoot, 0);
@@ -192,7 +193,10 @@ void MainMenu::startPlay() {
   playNode->runAction(Sequence::create({CallFunc::create([this] {
     stopAllActions();
     unscheduleAllCallbacks();
-    runScene(GamePlaySceneSelection::createScene());
+    if (Scene* next = firstBuilt({{&GamePlaySceneSelection::createScene, "the activity map"},
+                                  {&MainMenu::createScene, "the main menu"}})) {
+      runScene(next);
+    }
   })}));
 }
 

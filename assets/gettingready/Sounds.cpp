@@ -1,7 +1,7 @@
 // The sounds of getting ready for school that no other activity shares: the glasses breaking
-// and being mended, the narrator's praise, the dress, shoes and hair sounds, the comb, the
-// perfume spray. The start line, the selection, sparkle and camera sounds are shared ones
-// (assets/sounds).
+// and being mended, the mother's praise and the girl's delight, the dress, shoes and hair sounds,
+// the comb, the perfume spray. The start line, the selection, sparkle and camera sounds are shared
+// ones (assets/sounds).
 
 #include "assets/sounds/SoundTable.h"
 #include "tools/assetgen/kit/Random.h"
@@ -97,25 +97,27 @@ const bool registered = registerSounds(
         {"sounds/glass-broken.mp3", glassBroken},
         {"sounds/join-pieces.mp3", joinPieces},
         // Praise after each piece, one of four at random.
-        spoken("sounds/when-join-pieces0.mp3", "Great job!"),
-        spoken("sounds/when-join-pieces1.mp3", "Well done!"),
-        spoken("sounds/when-join-pieces2.mp3", "It fits!"),
-        spoken("sounds/when-join-pieces3.mp3", "Super!"),
+        spoken("sounds/when-join-pieces0.mp3", Character::Mother, "Great job!"),
+        spoken("sounds/when-join-pieces1.mp3", Character::Mother, "Well done!"),
+        spoken("sounds/when-join-pieces2.mp3", Character::Mother, "It fits!"),
+        spoken("sounds/when-join-pieces3.mp3", Character::Mother, "Super!"),
         {"sounds/shows-dress-placed.mp3", dressPlaced},
-        spoken("sounds/expressions/0.mp3", "Wow, so pretty!"),
-        spoken("sounds/thats-okay-2.mp3", "That looks lovely!"),
+        spoken("sounds/expressions/0.mp3", Character::Girl, "Wow, so pretty!"),
+        spoken("sounds/thats-okay-2.mp3", Character::Mother, "That looks lovely!"),
         {"sounds/colour-changed.mp3", colourChanged},
-        spoken("sounds/making-braidsstr.mp3", "Now let's braid your hair. Tap the hair!"),
+        spoken("sounds/making-braidsstr.mp3", Character::Mother,
+               "Now let's braid your hair. Tap the hair!"),
         {"sounds/touch-on-hairs.mp3", touchOnHairs},
         {"sounds/comb-automatic-work.mp3", comb},
         {"sounds/when-combing-done.mp3",
          [](const path& p) {
-           return withChime(sfx::say("Beautiful braids!", p), {76, 81, 84, 88});
+           return withChime(sfx::say(Character::Girl, "Beautiful braids!", p), {76, 81, 84, 88});
          }},
         {"sounds/perfume-sound.mp3", perfumeSpray},
         {"sounds/perfumeend.mp3",
          [](const path& p) {
-           return withChime(sfx::say("You smell lovely! Ready for school!", p), {72, 76, 79, 84});
+           return withChime(sfx::say(Character::Mother, "You smell lovely! Ready for school!", p),
+                            {72, 76, 79, 84});
          }},
     });
 

@@ -23,7 +23,7 @@ namespace {
 
 using engine::harness::EventPattern;
 
-class SnapShotTest : public GameFixture {
+class CameraPhotoTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
@@ -62,7 +62,7 @@ class SnapShotTest : public GameFixture {
   SnapShot::Buttons buttons;
 };
 
-TEST_F(SnapShotTest, TakingHidesHomeAndCameraShowsTheFrameAndCapturesAfterTheFrame) {
+TEST_F(CameraPhotoTest, TakingHidesHomeAndCameraShowsTheFrameAndCapturesAfterTheFrame) {
   SnapShot photo(*layer);
   std::vector<bool> results;
   photo.take(buttons, [&](bool ok, const std::string& path) {
@@ -81,7 +81,7 @@ TEST_F(SnapShotTest, TakingHidesHomeAndCameraShowsTheFrameAndCapturesAfterTheFra
             1u);
 }
 
-TEST_F(SnapShotTest, AFailedCaptureGivesTheButtonsBackAfterAFifthOfASecondWithoutTheCard) {
+TEST_F(CameraPhotoTest, AFailedCaptureGivesTheButtonsBackAfterAFifthOfASecondWithoutTheCard) {
   SnapShot photo(*layer);
   ASSERT_TRUE(photo.loadCard("snapShot.csb", 3));
   photo.take(buttons, [&](bool ok, const std::string& path) { photo.showInCard(ok, path); });
@@ -92,7 +92,7 @@ TEST_F(SnapShotTest, AFailedCaptureGivesTheButtonsBackAfterAFifthOfASecondWithou
   EXPECT_FALSE(saw({"clip", {{"clip", "snap"}}}));
 }
 
-TEST_F(SnapShotTest, APhotoGoesIntoTheCardWhichPlaysUntilTheButtonsComeBack) {
+TEST_F(CameraPhotoTest, APhotoGoesIntoTheCardWhichPlaysUntilTheButtonsComeBack) {
   SnapShot photo(*layer);
   ASSERT_TRUE(photo.loadCard("snapShot.csb", 3));
   EXPECT_EQ(photo.card->getParent(), layer);
@@ -126,7 +126,7 @@ TEST_F(SnapShotTest, APhotoGoesIntoTheCardWhichPlaysUntilTheButtonsComeBack) {
   }
 }
 
-TEST_F(SnapShotTest, OnceTheOverlayHasTakenOverHomeAndCameraStayHidden) {
+TEST_F(CameraPhotoTest, OnceTheOverlayHasTakenOverHomeAndCameraStayHidden) {
   bool handedOver = false;
   SnapShot photo(*layer, [&] { return handedOver; });
   photo.take(buttons, nullptr);
@@ -138,7 +138,7 @@ TEST_F(SnapShotTest, OnceTheOverlayHasTakenOverHomeAndCameraStayHidden) {
   EXPECT_TRUE(touchOn());
 }
 
-TEST_F(SnapShotTest, AMissingCardOrPhotoIsAnAssetErrorAndTheButtonsStillComeBack) {
+TEST_F(CameraPhotoTest, AMissingCardOrPhotoIsAnAssetErrorAndTheButtonsStillComeBack) {
   SnapShot photo(*layer);
   EXPECT_FALSE(photo.loadCard("noSuchCard.csb", 3));
   EXPECT_TRUE(saw({"asset-error", {{"path", "noSuchCard.csb"}}}));
