@@ -10,6 +10,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "framework/ActivityTable.h"
 
 namespace tumbleberry {
 
@@ -17,24 +18,6 @@ using namespace engine;
 namespace m = assets::manifest::gettingready;
 
 namespace {
-
-const ActivityConfig kConfig{
-    .number = 3,
-    .mainLayout = m::file::main,
-    .startSound = m::sound::start,
-    .openingDelay = 3.0,
-    .home = {190, 50},
-    .next = Vec2{330, 50},
-    .soundButton = {260, 50},
-    .camera = Vec2{400, 50},
-    .homeHandPointer = 3,
-    .applyParticleFile = "particles/dressExp.plist",
-    .endSceneFile = "particles/endScene.plist",
-    .hands = {{m::node::hand, nullptr, m::file::hand, m::clip::HandAni},
-              {m::node::handIndicator, nullptr, m::file::handIndicator, m::clip::HandPointerAni2}},
-    .particles = {},
-    .sparkleOnMove = SparkleOnMove::Follows,
-};
 
 std::string numbered(const char* folder, int n) {
   return folder + std::to_string(n) + ".png";
@@ -51,7 +34,7 @@ GamePlaySceneGettingReadySchool* GamePlaySceneGettingReadySchool::create(Physics
 }
 
 const ActivityConfig& GamePlaySceneGettingReadySchool::config() const {
-  return kConfig;
+  return activityConfig(3);
 }
 
 // ---------------------------------------------------------------------------------------------
