@@ -43,7 +43,9 @@ inline std::vector<std::string> poseDifferences(const std::map<std::string, Look
                                                 const std::map<std::string, Look>& after,
                                                 const std::vector<std::string>& skip) {
   std::vector<std::string> out;
-  for (const auto& [path, b] : before) {
+  for (const auto& entry : before) {
+    const std::string& path = entry.first;
+    const Look& b = entry.second;
     const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
       return path.find("/" + s) != std::string::npos;
     });
