@@ -37,6 +37,29 @@ const SpokenLine kLines[] = {
     {"sounds/ri8-answer-8.mp3", kAnyLine, "the player's answer"},
     {"sounds/find-ri8-answer.mp3", 1.0, "the second question's sound"},
     {"sounds/when-having-stars.mp3", kAnyLine, "the player's next star"},
+    // Activity 4, item finding: the girl names each thing while her lips move (two seconds the
+    // first time, four after), she is glad a second after a drop and asks again 2.5 s later,
+    // and her mother speaks for two seconds.
+    {"sounds/4thLevel/ask1.mp3", 2.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask2.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask3.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask4.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask5.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask6.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask7.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask8.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask9.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask10.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask11.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask12.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/ItemfindingExp/0.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/1.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/2.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/3.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/4.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/5.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/6.mp3", 2.5, "the girl's next request"},
+    {"sounds/4thLevel/popup.mp3", 2.0, "the mother's lips stop"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.
