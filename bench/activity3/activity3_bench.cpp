@@ -14,12 +14,8 @@
 #include <string>
 
 #include "activities/GamePlaySceneGettingReadySchool.h"
-#include "app/GameScenes.h"
-#include "app/TumbleberryApp.h"
+#include "bench/GameBench.h"
 #include "engine/action/ActionManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/AppIdentity.h"
-#include "engine/core/Director.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Scene.h"
 #include "engine/files/FileUtils.h"
@@ -30,7 +26,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
-#include "framework/GameServices.h"
 #include "framework/SnapShot.h"
 
 namespace {
@@ -40,28 +35,16 @@ using tumbleberry::GamePlaySceneGettingReadySchool;
 
 constexpr int kFramesPerRun = 120;  // two seconds of the perfume's end
 
-// What every run needs: the assets, silence, a writable folder and the game's services.
-struct Game {
-  tumbleberry::GameServices services;
-  std::string dataDir;
-  Game() {
-    setAppIdentity("tumbleberry", "TUMBLEBERRY");
-    FileUtils& files = FileUtils::instance();
-    files.setAssetRoot(TB_ASSET_DIR);
-    files.clearSearchPaths();
-    for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
-    dataDir = (std::filesystem::temp_directory_path() /
-               ("tumbleberry-bench3-" + std::to_string(::getpid())))
-                  .string();
-    std::filesystem::create_directories(dataDir);
-    files.setWritablePath(dataDir);
-    Audio::instance().startSilent();
-    tumbleberry::fillSceneFactories(services.scenes);
+// A writable folder of the benchmark's own, where the photos go.
+struct PhotoFolder {
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("tumbleberry-bench3-" + std::to_string(::getpid())))
+                         .string();
+  PhotoFolder() {
+    std::filesystem::create_directories(path);
+    FileUtils::instance().setWritablePath(path);
   }
-  ~Game() {
-    TextureCache::instance().removeAllTextures();
-    std::filesystem::remove_all(dataDir);
-  }
+  ~PhotoFolder() { std::filesystem::remove_all(path); }
 };
 
 // A finger on the running scene, by node names as the scripts play.
@@ -115,8 +98,7 @@ void toThePerfumesEnd(Director& director) {
 }
 
 void BM_BuildGettingReadySchool(benchmark::State& state) {
-  Game game;
-  Director director;
+  GameBench game;
   for (auto _ : state) {
     Scene* scene = GamePlaySceneGettingReadySchool::createScene();
     benchmark::DoNotOptimize(scene);
@@ -128,8 +110,8 @@ BENCHMARK(BM_BuildGettingReadySchool)->Unit(benchmark::kMillisecond);
 // Per frame: the scheduler (actions, timelines, particles), with or without building the
 // frame's draw data.
 void perfumeFrames(benchmark::State& state, bool visit) {
-  Game game;
-  Director director;
+  GameBench game;
+  Director& director = game.director;
   director.setDrawingEnabled(false);
   DrawList list;
   size_t actions = 0;
@@ -169,34 +151,37 @@ BENCHMARK(BM_GettingReadyPerfumeEndFrameWithDrawData)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// The activity on a 960 x 640 headless window, in the glasses stage with the frame shown, as
-// the photo sees it.
-struct OnScreen {
-  Game game;
-  std::unique_ptr<Director> director = std::make_unique<Director>();
+// A 960 x 640 headless window; the textures go before it, while its GL context is there.
+struct HeadlessWindow {
   std::unique_ptr<Window> window;
-  std::unique_ptr<View> view;
-  OnScreen() {
+  HeadlessWindow() {
     WindowConfig config;
     config.headless = true;
     config.width = 960;
     config.height = 640;
     window = Window::open(config);
     if (!window) std::abort();
-    view = std::make_unique<View>(*window);
-    director->setDrawingEnabled(false);
-    toTheGlasses(*director);
-    harness::findNode(director->getRunningScene(), "cameraButton")->setVisible(false);
-    director->drawNow();  // the textures are made before timing
   }
-  ~OnScreen() {
-    // The nodes and textures go while the GL context is still there.
-    view.reset();
-    director.reset();
+  ~HeadlessWindow() {
     AutoreleasePool::shared().drain();
     TextureCache::instance().removeAllTextures();
-    window.reset();
   }
+};
+
+// The activity on the window, in the glasses stage with the camera hidden, as the photo sees it.
+struct OnScreen {
+  HeadlessWindow screen;  // outlives the game's director and its nodes
+  GameBench game;
+  PhotoFolder folder;
+  std::unique_ptr<View> view;
+  OnScreen() {
+    view = std::make_unique<View>(*screen.window);
+    game.director.setDrawingEnabled(false);
+    toTheGlasses(game.director);
+    harness::findNode(game.director.getRunningScene(), "cameraButton")->setVisible(false);
+    game.director.drawNow();  // the textures are made before timing
+  }
+  ~OnScreen() { view.reset(); }
 };
 
 void BM_PhotoFrameToFile(benchmark::State& state) {
@@ -205,11 +190,11 @@ void BM_PhotoFrameToFile(benchmark::State& state) {
   for (auto _ : state) {
     captureScreen([&](bool ok, const std::string&) { written += ok; },
                   tumbleberry::SnapShot::kPhotoFile);
-    screen.director->mainLoop();  // drawn, read back, encoded and written at the frame's end
+    screen.game.director.mainLoop();  // drawn, read back, encoded and written at the frame's end
   }
   if (written != static_cast<int>(state.iterations())) state.SkipWithError("a capture failed");
   state.counters["bytes"] = static_cast<double>(
-      std::filesystem::file_size(screen.game.dataDir + "/" + tumbleberry::SnapShot::kPhotoFile));
+      std::filesystem::file_size(screen.folder.path + "/" + tumbleberry::SnapShot::kPhotoFile));
 }
 BENCHMARK(BM_PhotoFrameToFile)->Unit(benchmark::kMillisecond);
 
@@ -218,8 +203,8 @@ void BM_PhotoFrameDrawnOnly(benchmark::State& state) {
   OnScreen screen;
   std::vector<uint8_t> one(4);
   for (auto _ : state) {
-    screen.director->drawNow();
-    screen.window->renderer().readPixels(0, 0, 1, 1, one.data());  // waits for the frame
+    screen.game.director.drawNow();
+    screen.screen.window->renderer().readPixels(0, 0, 1, 1, one.data());  // waits for the frame
   }
 }
 BENCHMARK(BM_PhotoFrameDrawnOnly)->Unit(benchmark::kMillisecond);
@@ -227,9 +212,9 @@ BENCHMARK(BM_PhotoFrameDrawnOnly)->Unit(benchmark::kMillisecond);
 // The photo file read back for the card: decoded into a fresh texture each time.
 void BM_PhotoBackIntoCard(benchmark::State& state) {
   OnScreen screen;
-  const std::string path = screen.game.dataDir + "/" + tumbleberry::SnapShot::kPhotoFile;
+  const std::string path = screen.folder.path + "/" + tumbleberry::SnapShot::kPhotoFile;
   captureScreen([](bool, const std::string&) {}, tumbleberry::SnapShot::kPhotoFile);
-  screen.director->mainLoop();
+  screen.game.director.mainLoop();
   for (auto _ : state) {
     benchmark::DoNotOptimize(tumbleberry::SnapShot::loadPhoto(path));
   }
