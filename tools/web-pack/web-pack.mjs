@@ -1,0 +1,132 @@
+#!/usr/bin/env node
+// web-pack: packs the game's asset folder for the web page, by scene, so the first scene
+// starts without waiting for the whole game (docs/web.md).
+//
+//   node web-pack.mjs --assets DIR --rules packs.txt --page DIR --out DIR
+//                     [--scripts DIR]... [--font FILE] [--stamp FILE]
+//
+// Every file goes into the first pack whose pattern matches its path under the asset folder
+// (packs.txt); what no pattern names goes into "start", which the page loads before the game
+// starts. Scripts go into "harness", loaded only for scripted runs. Writes OUT/packs/NAME.pack
+// (the files one after another), OUT/packs/index.json (which file lies where, in loading
+// order) and copies the page's own files into OUT.
+import fs from 'node:fs';
+import path from 'node:path';
+
+function usage(message) {
+  console.error(`web-pack: ${message}`);
+  console.error('usage: web-pack --assets DIR --rules FILE --page DIR --out DIR ' +
+                '[--scripts DIR]... [--font FILE] [--stamp FILE]');
+  process.exit(2);
+}
+
+function parseArgs(argv) {
+  const o = {scripts: [], fonts: []};
+  for (let i = 0; i < argv.length; i += 2) {
+    const [key, value] = [argv[i], argv[i + 1]];
+    if (value === undefined) usage(`${key} needs a value`);
+    if (key === '--scripts') o.scripts.push(value);
+    else if (key === '--font') o.fonts.push(value);
+    else if (['--assets', '--rules', '--page', '--out', '--stamp'].includes(key)) o[key.slice(2)] = value;
+    else usage(`unknown option ${key}`);
+  }
+  for (const k of ['assets', 'rules', 'page', 'out']) if (!o[k]) usage(`--${k} is missing`);
+  return o;
+}
+
+// A pattern of packs.txt as a regular expression: ** any folders, * any name part.
+export function patternToRegExp(pattern) {
+  let re = '';
+  for (let i = 0; i < pattern.length; ++i) {
+    const c = pattern[i];
+    if (c === '*' && pattern[i + 1] === '*') {
+      re += '.*';
+      ++i;
+    } else if (c === '*') {
+      re += '[^/]*';
+    } else {
+      re += c.replace(/[.+?^${}()|[\]\\]/g, '\\$&');
+    }
+  }
+  return new RegExp(`^${re}$`);
+}
+
+// packs.txt: "NAME PATTERN..." a line (a line starting with white space has more patterns for
+// the name before), # comments; the order of names is the loading order.
+export function readRules(text) {
+  const rules = [];
+  const order = ['start'];
+  let last = null;
+  text.split('\n').forEach((raw, n) => {
+    const line = raw.replace(/#.*/, '').trim();
+    if (!line) return;
+    const continued = /^\s/.test(raw) && last !== null;
+    const [name, ...patterns] = continued ? [last, ...line.split(/\s+/)] : line.split(/\s+/);
+    last = name;
+    if (!/^[a-z0-9-]+$/.test(name) || patterns.length === 0 || name === 'harness') {
+      throw new Error(`packs.txt:${n + 1}: expected "name pattern..." with a lower-case name`);
+    }
+    if (!order.includes(name)) order.push(name);
+    for (const p of patterns) rules.push({name, re: patternToRegExp(p)});
+  });
+  return {rules, order};
+}
+
+export function packOf(rules, relative) {
+  const rule = rules.find((r) => r.re.test(relative));
+  return rule ? rule.name : 'start';
+}
+
+function walk(dir, base = dir, out = []) {
+  for (const entry of fs.readdirSync(dir, {withFileTypes: true})) {
+    const full = path.join(dir, entry.name);
+    if (entry.isDirectory()) walk(full, base, out);
+    else if (entry.isFile()) out.push(path.relative(base, full).split(path.sep).join('/'));
+  }
+  return out.sort();
+}
+
+function main() {
+  const o = parseArgs(process.argv.slice(2));
+  const {rules, order} = readRules(fs.readFileSync(o.rules, 'utf8'));
+  order.push('harness');
+  const members = new Map(order.map((name) => [name, []]));
+  for (const rel of walk(o.assets)) {
+    members.get(packOf(rules, rel)).push({source: path.join(o.assets, rel), path: `/assets/${rel}`});
+  }
+  for (const font of o.fonts) members.get('start').push({source: font, path: font});
+  for (const dir of o.scripts) {
+    if (!fs.existsSync(dir)) continue;
+    for (const rel of walk(dir)) {
+      if (rel.includes('/')) continue;
+      members.get('harness').push({source: path.join(dir, rel), path: `/harness/scripts/${rel}`});
+    }
+  }
+
+  const packDir = path.join(o.out, 'packs');
+  fs.rmSync(packDir, {recursive: true, force: true});
+  fs.mkdirSync(packDir, {recursive: true});
+  const index = {packs: []};
+  for (const name of order) {
+    const files = members.get(name);
+    if (files.length === 0) continue;
+    const parts = [];
+    const entries = [];
+    let offset = 0;
+    for (const f of files) {
+      const bytes = fs.readFileSync(f.source);
+      entries.push({path: f.path, offset, size: bytes.length});
+      parts.push(bytes);
+      offset += bytes.length;
+    }
+    const file = `${name}.pack`;
+    fs.writeFileSync(path.join(packDir, file), Buffer.concat(parts));
+    index.packs.push({name, file, bytes: offset, files: entries});
+    console.log(`web-pack: ${name}: ${files.length} files, ${(offset / 1024).toFixed(0)} KiB`);
+  }
+  fs.writeFileSync(path.join(packDir, 'index.json'), JSON.stringify(index));
+  for (const f of fs.readdirSync(o.page)) fs.copyFileSync(path.join(o.page, f), path.join(o.out, f));
+  if (o.stamp) fs.writeFileSync(o.stamp, `${new Date().toISOString()}\n`);
+}
+
+if (import.meta.url === `file://${process.argv[1]}`) main();
