@@ -69,6 +69,11 @@ async function main() {
       res.end(`window.tumbleberryConfig = ${JSON.stringify({promoUrl})};\n`);
       return;
     }
+    if (url.pathname === '/favicon.ico') {  // the page names none; browsers ask anyway
+      res.writeHead(204);
+      res.end();
+      return;
+    }
     const relative = decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname);
     const file = path.join(root, path.normalize(relative));
     if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {

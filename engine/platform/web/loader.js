@@ -23,9 +23,10 @@
       }
       args.push('--script', '/harness/scripts/' + name);
     }
-    if (query.has('trace')) args.push('--trace', '/dev/trace');
     if (query.has('screenshots')) args.push('--screenshots', '/screenshots');
   }
+  // A player's session can be traced too, as on the desktop.
+  if (query.has('trace')) args.push('--trace', '/dev/trace');
   ['ads', 'ads-delay', 'banner-height'].forEach(function(option) {
     if (query.has(option)) args.push('--' + option, query.get(option));
   });
@@ -123,6 +124,9 @@
     ENV['TUMBLEBERRY_ASSETS'] = '/assets';
     ENV['TUMBLEBERRY_DATA_DIR'] = dataDir;
     ENV['TUMBLEBERRY_SCRIPTS'] = '/harness/scripts';
+    // The page's canvas is the display (SDL names its web driver so): a player's session
+    // opens its window there.
+    ENV['SDL_VIDEODRIVER'] = 'emscripten';
     // The trace, one console line per event.
     FS.createDevice('/dev', 'trace', null, function(c) {
       if (c === 10) {

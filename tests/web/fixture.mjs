@@ -1,0 +1,65 @@
+// What every web test stands on: the built page served with the sample promotion server, the
+// desktop game for comparisons, and a headless Chromium.
+import {spawn, spawnSync} from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+
+export const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+export const pageDir = path.join(root, 'build-web/page');
+export const desktopGame = path.join(root, 'build/app/tumbleberry');
+export const promoServer = path.join(root, 'build/tools/promo-server/promo-server');
+
+// Starts tools/web-pack/serve.mjs on a free port; resolves with {url, promoUrl, stop}.
+export function servePage() {
+  return new Promise((resolve, reject) => {
+    const child = spawn(process.execPath, [path.join(root, 'tools/web-pack/serve.mjs'),
+                                           '--root', pageDir, '--promo-server', promoServer],
+                        {stdio: ['ignore', 'pipe', 'inherit']});
+    let out = '';
+    child.stdout.on('data', (d) => {
+      out += d;
+      const m = /the game is at (\S+) \(promotion server (\S+)\)/.exec(out);
+      if (m) {
+        resolve({url: m[1], promoUrl: m[2], stop: () => child.kill('SIGTERM')});
+      }
+    });
+    child.on('exit', (code) => reject(new Error(`serve.mjs ended (${code}): ${out}`)));
+  });
+}
+
+// The desktop game headless with these options; its trace (events as text lines) with the
+// writable folder's path written as the page's (/data), and its screenshots folder.
+export function runDesktop(options, promoUrl) {
+  const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tb-desktop-'));
+  const data = path.join(work, 'data');
+  const shots = path.join(work, 'shots');
+  const trace = path.join(work, 'trace.jsonl');
+  const r = spawnSync(desktopGame, ['--headless', '--data-dir', data, '--trace', trace,
+                                    '--screenshots', shots, '--promo-url', promoUrl, ...options],
+                      {encoding: 'utf8', timeout: 600000});
+  const lines = fs.existsSync(trace) ? fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean) : [];
+  return {
+    status: r.status, stderr: r.stderr, shots,
+    trace: lines.map((l) => l.split(`${data}/`).join('/data/')),
+    cleanup: () => fs.rmSync(work, {recursive: true, force: true}),
+  };
+}
+
+// The trace lines a page printed (TRACE ...), in order.
+export function pageTrace(page) {
+  return page.console.filter((c) => c.text.startsWith('TRACE ')).map((c) => c.text.slice(6));
+}
+
+// Resolves with the status of a scripted run once the page says it ended.
+export async function scriptEnd(page, timeoutMs) {
+  const line = await page.waitForConsole((t) => t.startsWith('tumbleberry: exit '), timeoutMs);
+  return Number(line.slice('tumbleberry: exit '.length));
+}
+
+export function sceneReady(page, name, timeoutMs = 30000) {
+  return page.waitForConsole((t) => t.startsWith('TRACE ') && t.includes('"kind":"scene"') &&
+                                    t.includes(`"name":"${name}"`) && t.includes('"ready"'),
+                             timeoutMs);
+}

@@ -1,0 +1,91 @@
+// A player's session in the page: touches (not the harness) take the game from the launch to
+// activity 1, and the settings the game wrote are there after a reload.
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import path from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {Browser} from './browser.mjs';
+import {sceneReady, servePage} from './fixture.mjs';
+
+let server, browser;
+before(async () => {
+  server = await servePage();
+  browser = await Browser.launch();
+});
+after(async () => {
+  await browser.close();
+  server.stop();
+});
+
+// Design points (origin bottom left) to the page's CSS pixels: the page is 960 x 640.
+const at = (x, y) => ({x, y: 640 - y});
+const shots = process.env.TB_WEB_SHOTS;
+async function keep(page, name) {
+  if (!shots) return;
+  fs.mkdirSync(shots, {recursive: true});
+  fs.writeFileSync(path.join(shots, `${name}.png`), await page.screenshot());
+}
+
+test('touches take the game from the launch to activity 1', async () => {
+  const page = await browser.newPage({touch: true});
+  await page.goto(`${server.url}?trace`);
+  await sceneReady(page, 'MainMenu', 30000);
+  await page.waitFor("document.getElementById('loading').hidden", 30000);
+  await new Promise((r) => setTimeout(r, 1500));
+  await keep(page, 'page-main-menu');
+  const play = at(480, 330);
+  await page.tap(play.x, play.y);
+  await sceneReady(page, 'GamePlaySceneSelection', 10000);
+  await new Promise((r) => setTimeout(r, 1000));
+  await keep(page, 'page-map');
+  const first = at(112, 154);
+  await page.tap(first.x, first.y);
+  await sceneReady(page, 'GamePlaySceneFirstDaySchool', 10000);
+  await new Promise((r) => setTimeout(r, 1500));
+  await keep(page, 'page-activity1');
+  assert.deepEqual(page.errors, []);
+});
+
+// What the page's writable folder holds in IndexedDB for `path`, read from a same-origin page
+// without the game (which would start writing at once), as text, or null.
+const storedFile = (path) => `new Promise((resolve) => {
+  const open = indexedDB.open('/data');
+  open.onerror = () => resolve(null);
+  open.onsuccess = () => {
+    const get = open.result.transaction('FILE_DATA').objectStore('FILE_DATA').get(${JSON.stringify(path)});
+    get.onsuccess = () => resolve(get.result && get.result.contents ?
+                                  new TextDecoder().decode(get.result.contents) : null);
+    get.onerror = () => resolve(null);
+  };
+})`;
+
+test('the settings survive a reload', async () => {
+  const page = await browser.newPage({touch: true});
+  await page.goto(`${server.url}?trace`);
+  await sceneReady(page, 'MainMenu', 30000);
+  await page.waitFor("document.getElementById('loading').hidden", 30000);
+  // The sound button turns the music off and stores that; the launch had stored the promotion.
+  const written = page.waitForConsole((t) => t.includes('"key":"soundState"') && t.includes('"value":false'), 10000);
+  const sound = at(480, 50);
+  await page.tap(sound.x, sound.y);
+  await written;
+  await new Promise((r) => setTimeout(r, 1000));  // the write-back to IndexedDB
+  assert.deepEqual(page.errors, []);
+
+  await page.goto(`${server.url}config.js`);
+  await page.waitFor('document.readyState === "complete"', 5000);
+  const text = await page.evaluate(storedFile('/data/settings.json'));
+  assert.ok(text, 'no settings in IndexedDB');
+  const stored = JSON.parse(text);
+  assert.equal(stored.soundState, false);
+  assert.match(stored.rulesMetaResponce, /promotionApp=net\.qorlin\./);
+
+  // The next session reads them back: the pictures the promotion downloaded are there.
+  page.console.length = 0;
+  await page.goto(`${server.url}?trace`);
+  await sceneReady(page, 'MainMenu', 30000);
+  const exitImage = await page.evaluate("Module.tbReadFile('/data/exitImage.png') !== null");
+  assert.equal(exitImage, true);
+  assert.deepEqual(page.errors, []);
+});
