@@ -70,12 +70,12 @@ void chew(const Doll& doll, TimelineBuilder& tl, int first) {
   const int last = first + 54;
   const std::string upper = doll.armPath(false, 1), fore = doll.armPath(false, 2);
   tl.rotation(upper, first, doll.armRest(false));
-  tl.rotation(upper, first + 10, -24);
-  tl.rotation(upper, last - 12, -24);
+  tl.rotation(upper, first + 10, 95);
+  tl.rotation(upper, last - 12, 95);
   tl.rotation(upper, last, doll.armRest(false));
   tl.rotation(fore, first, 0);
-  tl.rotation(fore, first + 10, -128);
-  tl.rotation(fore, last - 12, -128);
+  tl.rotation(fore, first + 10, 56);
+  tl.rotation(fore, last - 12, 56);
   tl.rotation(fore, last, 0);
   tl.rotation(doll.armPath(true, 1), first, doll.armRest(true));
   tl.rotation(doll.armPath(true, 2), first, 0);

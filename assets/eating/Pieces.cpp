@@ -68,6 +68,9 @@ void fall(TimelineBuilder& tl, const std::string& path, Vec2 slot, int first) {
   tl.scale(path, first + 24, 1.f);
   tl.position(path, first + 30, slot + Vec2{0, 12}, KeyEase::QuadOut);
   tl.position(path, first + 36, slot, KeyEase::QuadIn);
+  // Every track keyed to the clip's end, so nothing drifts toward the next clip's keys.
+  tl.position(path, first + 40, slot);
+  tl.scale(path, first + 40, 1.f);
   tl.shown(path, first + 40, false);
 }
 
@@ -85,6 +88,7 @@ void carryHint(TimelineBuilder& tl, Vec2 from, int first) {
   tl.scale("Hand", first + 84, 0.9f);
   tl.position("Hand", first + 94, upFrom(to), KeyEase::QuadOut);
   tl.scale("Hand", first + 94, 1.f);
+  tl.scale("Hand", first + 130, 1.f);
   tl.opacity("Hand", first + 96, 255);
   tl.opacity("Hand", first + 106, 0);
   tl.position("Hand", first + 130, upFrom(from));
@@ -97,6 +101,8 @@ void carryHint(TimelineBuilder& tl, Vec2 from, int first) {
   tl.scale("Ring", first + 27, 0.3f, KeyEase::QuadOut);
   tl.scale("Ring", first + 50, 1.3f);
   tl.opacity("Ring", first + 50, 0);
+  tl.position("Ring", first + 130, from);
+  tl.scale("Ring", first + 130, 0.3f);
   tl.opacity("Ring", first + 130, 0);
 }
 
