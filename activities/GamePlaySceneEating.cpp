@@ -1,0 +1,131 @@
+#include "activities/GamePlaySceneEating.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "assets/manifest/Eating.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/Timeline.h"
+#include "engine/particles/ParticleSystem.h"
+#include "framework/ActivityTable.h"
+
+namespace tumbleberry {
+
+using namespace engine;
+namespace m = assets::manifest::eating;
+
+Scene* GamePlaySceneEating::createScene() {
+  return createSceneFor<GamePlaySceneEating>();
+}
+
+GamePlaySceneEating* GamePlaySceneEating::create(PhysicsWorld* world) {
+  return createLayer<GamePlaySceneEating>(world);
+}
+
+const ActivityConfig& GamePlaySceneEating::config() const {
+  return activityConfig(7);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading. A node missing from the layout is an asset error; the stage that needs it then
+// simply does nothing, and the rest of the activity goes on.
+
+bool GamePlaySceneEating::loadActivity() {
+  bindCharacters();
+  bindCounter();
+  wireControls();
+  requestWanted.fill(true);
+  return true;
+}
+
+void GamePlaySceneEating::bindCharacters() {
+  teacherNode = child(m::node::teacher);
+  teacherTimeline = attachTimeline(teacherNode, m::file::teacher);
+  teacherFaceTimeline = attachTimeline(teacherNode, m::file::teacher);
+  execute(loop(teacherTimeline, m::clip::Breath), *this);
+  teacherPopNode = child(m::node::teacherPop);
+  teacherPopTimeline = attachTimeline(teacherPopNode, m::file::teacherPop);
+  for (int g = 0; g < kGirls; ++g) {
+    girlNodes[g] = child(m::node::girls[g]);
+    girlTimelines[g] = attachTimeline(girlNodes[g], m::file::girls[g]);
+    girlFaceTimelines[g] = attachTimeline(girlNodes[g], m::file::girls[g]);
+    execute(loop(girlTimelines[g], m::clip::Breath), *this);
+    girlPopNodes[g] = child(m::node::girlPops[g]);
+    girlPopTimelines[g] = attachTimeline(girlPopNodes[g], m::file::girlPops[g]);
+  }
+}
+
+void GamePlaySceneEating::bindCounter() {
+  for (int g = 0; g < kGirls; ++g) {
+    fallenItemNodes[g] = child(m::node::fallenItems[g]);
+    fallenItemTimelines[g] = attachTimeline(fallenItemNodes[g], m::file::fallenItems[g]);
+    trayNodes[g] = child(m::node::trays[g]);
+    for (int slot = 0; slot < 3; ++slot) {
+      traySlots[g][slot] = trayNodes[g] ? child(m::node::traySlots[slot], trayNodes[g]) : nullptr;
+    }
+  }
+  for (int s = 0; s < kSpoons; ++s) {
+    servingSpoons[s] = child(m::node::spoons[s]);
+    if (!servingSpoons[s]) continue;
+    spoonFoods[s] = child(m::node::spoonFood, servingSpoons[s]);
+    spoonHomePositions[s] = servingSpoons[s]->getPosition();
+  }
+  for (int r = 0; r < kRequests; ++r) foodMarkers[r] = child(m::node::markers[r]);
+  // The skeleton stops it with the layout's other particle nodes.
+  shineStarParticle = particleChild(m::node::shineStar);
+}
+
+void GamePlaySceneEating::wireControls() {
+  for (int r = 0; r < kRequests; ++r) {
+    const m::Request& q = m::kRequests[r];
+    requests.steps[r] = {servingSpoons[q.spoon], spoonHomePositions[q.spoon], {trayNodes[q.girl]}};
+  }
+  requests.rules = {.test = DropTest::BoxesOverlap, .when = DropWhen::FirstHittingMove};
+  setControls({&requests});
+}
+
+// ---------------------------------------------------------------------------------------------
+// The opening: the teacher announces lunch and goes; the first girl comes to the counter.
+
+void GamePlaySceneEating::beginActivity() {
+  run(opening());
+}
+
+Stage GamePlaySceneEating::opening() {
+  Timeline* face = girlFaceTimelines[0];
+  return {"opening",
+          {{0,
+            {play(teacherPopTimeline, m::clip::PopUpcome),
+             play(teacherFaceTimeline, m::clip::PopUpEye)}},
+           {0.5, {loop(teacherFaceTimeline, m::clip::lipAni), sound(m::sound::teacherSpeech)}},
+           {4,
+            {stop(teacherFaceTimeline), play(teacherFaceTimeline, m::clip::PopEnd),
+             play(teacherPopTimeline, m::clip::PopUpOut)}},
+           {1, {play(rootTimeline, m::clip::TeacherOut)}},
+           {1, {play(rootTimeline, m::clip::GirlCome[0])}},
+           {1, {play(face, m::clip::popUpEye), play(girlPopTimelines[0], m::clip::PopUpcome)}},
+           {0.5, {loop(face, m::clip::lipAni), sound(m::sound::girlSpeech[0])}},
+           {2, {stop(face), play(face, m::clip::PopUpRemove)}},
+           {1, {loop(handPointerTimeline, m::clip::HandPointerAni[0])}},
+           {2, {call([this] { openRequestsOf(0); })}}}};
+}
+
+void GamePlaySceneEating::openRequestsOf(int girl) {
+  for (int k = 0; k < m::kRequestsPerGirl; ++k) {
+    const int r = girl * m::kRequestsPerGirl + k;
+    if (requestWanted[r] && !requestReady[r]) requests.armStep(r, true);
+  }
+}
+
+bool GamePlaySceneEating::girlIsServed(int girl) const {
+  for (int k = 0; k < m::kRequestsPerGirl; ++k) {
+    if (requestWanted[girl * m::kRequestsPerGirl + k]) return false;
+  }
+  return true;
+}
+
+std::vector<Stage> GamePlaySceneEating::stages() {
+  return {opening()};
+}
+
+}  // namespace tumbleberry
