@@ -76,11 +76,16 @@ void GamePlaySceneEating::bindCounter() {
 }
 
 void GamePlaySceneEating::wireControls() {
+  // Only the requesting girl's tray is a target: a spoon dropped on another tray does nothing.
   for (int r = 0; r < kRequests; ++r) {
     const m::Request& q = m::kRequests[r];
     requests.steps[r] = {servingSpoons[q.spoon], spoonHomePositions[q.spoon], {trayNodes[q.girl]}};
   }
   requests.rules = {.test = DropTest::BoxesOverlap, .when = DropWhen::FirstHittingMove};
+  requests.on.picked = [this](int r) { pickSpoon(r); };
+  requests.on.dragged = [this](int, const TouchPoint& p) { carrySpoon(p); };
+  requests.on.dropped = [this](int r, int) { serve(r); };
+  requests.on.released = [this](int r) { putSpoonBack(r); };
   setControls({&requests});
 }
 
@@ -124,8 +129,88 @@ bool GamePlaySceneEating::girlIsServed(int girl) const {
   return true;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Serving: a spoon is picked up, carried with its portion and a trail, and dropped on the tray.
+
+void GamePlaySceneEating::pickSpoon(int request) {
+  const int spoon = m::kRequests[request].spoon;
+  Node* s = servingSpoons[spoon];
+  execute({sound(m::sound::picked), show(spoonFoods[spoon]), call([this, s] {
+             if (applyParticle && s && s->getParent()) {
+               applyParticle->setPosition(
+                   convertToNodeSpace(s->getParent()->convertToWorldSpace(s->getPosition())));
+             }
+           }),
+           restart(applyParticle), hide(foodMarkers[request]), hide(handPointer)},
+          *this);
+}
+
+void GamePlaySceneEating::carrySpoon(const TouchPoint& p) {
+  if (applyParticle) applyParticle->setPosition(p.layer);
+}
+
+// The spoon reached the girl's tray: nothing of hers can be picked while the portion lands.
+void GamePlaySceneEating::serve(int request) {
+  const m::Request& q = m::kRequests[request];
+  requestWanted[request] = false;
+  for (int k = 0; k < m::kRequestsPerGirl; ++k) {
+    const int r = q.girl * m::kRequestsPerGirl + k;
+    if (requestReady[r]) requests.armStep(r, false);
+  }
+  Node* spoon = servingSpoons[q.spoon];
+  execute({halt(applyParticle), hide(spoon), call([this, spoon, q] {
+             if (spoon) spoon->setPosition(spoonHomePositions[q.spoon]);
+           })},
+          *this);
+  run(landing(request, girlIsServed(q.girl)));
+}
+
+// Let go away from the tray: the spoon is home already; its marker and the hand come back.
+void GamePlaySceneEating::putSpoonBack(int request) {
+  execute({hide(spoonFoods[m::kRequests[request].spoon]), show(foodMarkers[request]),
+           show(handPointer)},
+          *this);
+}
+
+void GamePlaySceneEating::activityTouchEnded(const TouchPoint&) {
+  if (applyParticle) applyParticle->stopSystem();
+}
+
+Stage GamePlaySceneEating::landing(int request, bool lastOfHers) {
+  const m::Request& q = m::kRequests[request];
+  Stage s{
+      "landing" + std::to_string(request),
+      {{0, {play(fallenItemTimelines[q.girl], m::clip::fallen[q.slot])}},
+       {kLandingSeconds,
+        {sound(m::sound::onPlate), show(traySlots[q.girl][q.slot]), show(servingSpoons[q.spoon]),
+         hide(spoonFoods[q.spoon]), call([this, girl = q.girl] { openRequestsOf(girl); })}}}};
+  if (!lastOfHers) return s;
+  s.rows.back().commands.push_back(restart(shineStarParticle));
+  if (q.girl + 1 < kGirls) s.then(departure(q.girl).rows);
+  return s;
+}
+
+// Girl 1 or 2 is served: she leaves with her tray and the next girl comes to the counter.
+Stage GamePlaySceneEating::departure(int girl) {
+  const int next = girl + 1;
+  Timeline* face = girlFaceTimelines[next];
+  return {"departure" + std::to_string(girl + 1),
+          {{2,
+            {play(girlPopTimelines[girl], m::clip::PopUpOut), restart(endSceneParticle),
+             play(rootTimeline, m::clip::GirlOut[girl])}},
+           {2, {play(rootTimeline, m::clip::GirlCome[next])}},
+           {1.5, {play(face, m::clip::popUpEye), play(girlPopTimelines[next], m::clip::PopUpcome)}},
+           {0.5, {loop(face, m::clip::lipAni), sound(m::sound::girlSpeech[next])}},
+           {2, {stop(face), play(face, m::clip::PopUpRemove)}},
+           {1, {show(handPointer), loop(handPointerTimeline, m::clip::HandPointerAni[next])}},
+           {1, {call([this, next] { openRequestsOf(next); })}}}};
+}
+
 std::vector<Stage> GamePlaySceneEating::stages() {
-  return {opening()};
+  std::vector<Stage> all = {opening(), departure(0), departure(1)};
+  for (int r = 0; r < kRequests; ++r) all.push_back(landing(r, false));
+  for (int g = 0; g < kGirls; ++g) all.push_back(landing(g * m::kRequestsPerGirl + 2, true));
+  return all;
 }
 
 }  // namespace tumbleberry

@@ -72,6 +72,7 @@ class GamePlaySceneEating : public ActivityScene {
   const ActivityConfig& config() const override;
   bool loadActivity() override;
   void beginActivity() override;
+  void activityTouchEnded(const TouchPoint& p) override;
 
  private:
   // --- loading
