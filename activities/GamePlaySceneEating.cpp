@@ -33,8 +33,10 @@ const ActivityConfig& GamePlaySceneEating::config() const {
 bool GamePlaySceneEating::loadActivity() {
   bindCharacters();
   bindCounter();
+  bindTable();
   wireControls();
   requestWanted.fill(true);
+  currentBite = 0;
   return true;
 }
 
@@ -75,6 +77,10 @@ void GamePlaySceneEating::bindCounter() {
   shineStarParticle = particleChild(m::node::shineStar);
 }
 
+void GamePlaySceneEating::bindTable() {
+  for (int i = 0; i < kBites; ++i) tableFoods[i] = child(m::node::tableFoods[i]);
+}
+
 void GamePlaySceneEating::wireControls() {
   // Only the requesting girl's tray is a target: a spoon dropped on another tray does nothing.
   for (int r = 0; r < kRequests; ++r) {
@@ -86,7 +92,7 @@ void GamePlaySceneEating::wireControls() {
   requests.on.dragged = [this](int, const TouchPoint& p) { carrySpoon(p); };
   requests.on.dropped = [this](int r, int) { serve(r); };
   requests.on.released = [this](int r) { putSpoonBack(r); };
-  setControls({&requests});
+  setControls({&requests, &bites});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,7 +192,7 @@ Stage GamePlaySceneEating::landing(int request, bool lastOfHers) {
          hide(spoonFoods[q.spoon]), call([this, girl = q.girl] { openRequestsOf(girl); })}}}};
   if (!lastOfHers) return s;
   s.rows.back().commands.push_back(restart(shineStarParticle));
-  if (q.girl + 1 < kGirls) s.then(departure(q.girl).rows);
+  s.then(q.girl + 1 < kGirls ? departure(q.girl).rows : toTheTable().rows);
   return s;
 }
 
@@ -206,10 +212,59 @@ Stage GamePlaySceneEating::departure(int girl) {
            {1, {call([this, next] { openRequestsOf(next); })}}}};
 }
 
+// Girl 3 is served: she leaves, and the three sit down at the table with their trays.
+Stage GamePlaySceneEating::toTheTable() {
+  Commands hideSlots;
+  for (const auto& slots : traySlots) {
+    for (Node* slot : slots) hideSlots.push_back(hide(slot));
+  }
+  return {"toTheTable",
+          {{2,
+            {play(girlPopTimelines[2], m::clip::PopUpOut), restart(endSceneParticle),
+             play(rootTimeline, m::clip::GirlOut[2])}},
+           {2, {play(rootTimeline, m::clip::GirlComeAgain)}},
+           {2, {restart(completionParticle)}},
+           {1, hideSlots},
+           {2, {loop(rootTimeline, m::clip::EatAni[0]), set(biteReady[0])}}}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table: nine bites in order, each eaten by one of the girls; after the ninth, the overlay.
+
+void GamePlaySceneEating::eatBite(int bite) {
+  run(biteEaten(bite));
+}
+
+void GamePlaySceneEating::playBiteSound() {
+  playEffect(m::sound::bites[lrand48() % 3], false);
+}
+
+Stage GamePlaySceneEating::biteEaten(int bite) {
+  Stage s{
+      "bite" + std::to_string(bite),
+      {{0,
+        {sound(m::sound::selection), stop(rootTimeline), call([this, bite] { currentBite = bite; }),
+         play(rootTimeline, m::clip::Eat[bite]), clear(biteReady[bite])}},
+       {0.3333,
+        {call([this] { playBiteSound(); }),
+         play(girlFaceTimelines[m::eaterOf(bite)], m::clip::MainAni)}}}};
+  if (bite + 1 < kBites) {
+    s.then({{1,
+             {stopSounds(), loop(rootTimeline, m::clip::EatAni[bite + 1]),
+              set(biteReady[bite + 1])}}});
+  } else {
+    s.then({{1, {stopSounds(), restart(endSceneParticle)}},
+            {2, completionSparkle()},
+            {2, {handOver()}}});
+  }
+  return s;
+}
+
 std::vector<Stage> GamePlaySceneEating::stages() {
-  std::vector<Stage> all = {opening(), departure(0), departure(1)};
+  std::vector<Stage> all = {opening(), departure(0), departure(1), toTheTable()};
   for (int r = 0; r < kRequests; ++r) all.push_back(landing(r, false));
   for (int g = 0; g < kGirls; ++g) all.push_back(landing(g * m::kRequestsPerGirl + 2, true));
+  for (int i = 0; i < kBites; ++i) all.push_back(biteEaten(i));
   return all;
 }
 

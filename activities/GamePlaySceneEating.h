@@ -68,6 +68,11 @@ class GamePlaySceneEating : public ActivityScene {
   std::array<bool, kRequests> requestWanted{};  // not served yet
   std::array<engine::Vec2, kSpoons> spoonHomePositions{};
 
+  TapGroup<kBites> bites{"bites", [this](int i) { eatBite(i); }};
+  std::array<engine::Node*, kBites>& tableFoods = bites.nodes;
+  std::array<bool, kBites>& biteReady = bites.armed;
+  int currentBite = 0;
+
  protected:
   const ActivityConfig& config() const override;
   bool loadActivity() override;
@@ -78,6 +83,7 @@ class GamePlaySceneEating : public ActivityScene {
   // --- loading
   void bindCharacters();
   void bindCounter();
+  void bindTable();
   void wireControls();
 
   // --- the stages, in the order they are played
