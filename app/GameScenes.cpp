@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
@@ -19,7 +20,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       nullptr,                                    // 4 item finding
       nullptr,                                    // 5 class room
       nullptr,                                    // 6 class game
-      nullptr,                                    // 7 eating
+      &GamePlaySceneEating::createScene,          // 7 eating
       nullptr,                                    // 8 cooking
       nullptr,                                    // 9 sleeping
       nullptr,                                    // 10 bedtime
