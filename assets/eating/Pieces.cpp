@@ -56,7 +56,7 @@ Vec2 upFrom(Vec2 p) {
 }
 
 // The falling food of one slot: it drops from above the tray, bounces once and is gone at
-// frame 40, when the scene shows the same food lying in the slot.
+// frame 39, as the scene shows the same food lying in the slot (0.6666 s after the drop).
 void fall(TimelineBuilder& tl, const std::string& path, Vec2 slot, int first) {
   tl.shown(path, 0, false);
   tl.position(path, 0, slot);
@@ -69,9 +69,9 @@ void fall(TimelineBuilder& tl, const std::string& path, Vec2 slot, int first) {
   tl.position(path, first + 30, slot + Vec2{0, 12}, KeyEase::QuadOut);
   tl.position(path, first + 36, slot, KeyEase::QuadIn);
   // Every track keyed to the clip's end, so nothing drifts toward the next clip's keys.
-  tl.position(path, first + 40, slot);
-  tl.scale(path, first + 40, 1.f);
-  tl.shown(path, first + 40, false);
+  tl.position(path, first + 39, slot);
+  tl.scale(path, first + 39, 1.f);
+  tl.shown(path, first + 39, false);
 }
 
 // One loop of the hint: the hand presses on the spoon, carries it to the tray and lifts off.
@@ -130,7 +130,7 @@ LayoutDocument fallenItemLayout(PictureStore& pics, int girl) {
     doc.root.children.push_back(std::move(food));
     const int first = 10 + slot * 50;
     fall(tl, m::node::fallingFoods[slot], kSlotOffsets[slot], first);
-    tl.clip(m::clip::fallen[slot], first, first + 40);
+    tl.clip(m::clip::fallen[slot], first, first + 39);
   }
   doc.timeline = tl.build();
   return doc;
