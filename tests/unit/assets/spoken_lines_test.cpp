@@ -37,6 +37,12 @@ const SpokenLine kLines[] = {
     {"sounds/ri8-answer-8.mp3", kAnyLine, "the player's answer"},
     {"sounds/find-ri8-answer.mp3", 1.0, "the second question's sound"},
     {"sounds/when-having-stars.mp3", kAnyLine, "the player's next star"},
+    // Activity 7, lunch: the teacher's announcement, and each girl asking for her food while
+    // her lips move.
+    {"sounds/cantenescene/popup.mp3", 4.0, "the teacher's lips stop"},
+    {"sounds/cantenescene/girl1.mp3", 2.0, "girl 1's lips stop"},
+    {"sounds/cantenescene/girl2.mp3", 2.0, "girl 2's lips stop"},
+    {"sounds/cantenescene/girl3.mp3", 2.0, "girl 3's lips stop"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.
