@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "engine/net/Address.h"
+
 namespace tumbleberry {
 
 namespace {
@@ -27,6 +29,7 @@ const char* usageText() {
          "  --screenshots DIR   write the scripts' screenshots into DIR\n"
          "  --record FILE       write this windowed session as a script to FILE\n"
          "  --autoplay          play the whole game from the built-in scripts\n"
+         "  --promo-url URL     the promotion server (http:// or https://)\n"
          "  --monkey SEED N     play N random inputs from SEED, checking for dead ends\n"
          "  --ads MODE          the test ads: fill (default), nofill, or silent (no answers)\n"
          "  --ads-delay S       seconds the test ads take to answer (default 0.5)\n"
@@ -49,7 +52,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
   const Valued valued[] = {
       {"--data-dir", &Options::dataDir}, {"--script", &Options::script},
       {"--trace", &Options::trace},      {"--screenshots", &Options::screenshots},
-      {"--record", &Options::record},    {"--ads", &Options::ads}};
+      {"--record", &Options::record},    {"--promo-url", &Options::promoUrl},
+      {"--ads", &Options::ads}};
   std::string adsDelay, bannerHeight;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -116,6 +120,9 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
   }
   if (!o.record.empty() && o.headless) {
     return fail("--record records a person playing in a window; it cannot be headless");
+  }
+  if (!o.promoUrl.empty() && !engine::net::isFetchableAddress(o.promoUrl)) {
+    return fail("--promo-url must be an http:// or https:// address");
   }
   return o;
 }

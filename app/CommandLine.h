@@ -18,6 +18,7 @@ struct Options {
   std::string trace;        // where the trace goes
   std::string screenshots;  // a folder for the scripts' screenshots
   std::string record;       // where a windowed session is written as a script
+  std::string promoUrl;     // the promotion server, e.g. http://127.0.0.1:8080; empty: the build's
   // --monkey SEED N: N random inputs from the seed, checked for dead ends (docs/harness.md).
   std::optional<uint64_t> monkeySeed;
   long monkeyInputs = 0;

@@ -21,6 +21,7 @@
 #include "engine/harness/Recorder.h"
 #include "engine/harness/ScriptRunner.h"
 #include "engine/harness/TraceLog.h"
+#include "engine/net/Pacing.h"
 #include "engine/platform/Bridge.h"
 #include "engine/platform/Exit.h"
 #include "engine/platform/Lifecycle.h"
@@ -30,6 +31,7 @@
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
 #include "framework/GameServices.h"
+#include "promo/PromotionServer.h"
 
 namespace tumbleberry {
 
@@ -118,7 +120,8 @@ std::optional<std::string> settingText(const std::string& key) {
 
 int playScripts(const Options& o, const Scripts& scripts, engine::Director& director,
                 engine::Window& window, engine::harness::TraceLog& log) {
-  director.setDrawingEnabled(false);  // drawn only when a picture is asked for
+  director.setDrawingEnabled(false);   // drawn only when a picture is asked for
+  engine::net::setVirtualClock(true);  // game time never outruns a network answer
   engine::harness::RunnerHooks hooks;
   if (!o.screenshots.empty()) {
     hooks.screenshot = [&](const std::string& name, std::string* error) {
@@ -142,6 +145,7 @@ int playScripts(const Options& o, const Scripts& scripts, engine::Director& dire
 // The monkey's summary goes to standard output; a violation ends the run with status 1.
 int playMonkey(const Options& o, engine::Director& director) {
   director.setDrawingEnabled(false);
+  engine::net::setVirtualClock(true);  // game time never outruns a network answer
   engine::harness::Monkey monkey(director, *o.monkeySeed, monkeyChecks());
   const engine::harness::MonkeyReport report = monkey.run(o.monkeyInputs);
   std::printf("seed %llu\n%s", static_cast<unsigned long long>(*o.monkeySeed),
@@ -177,6 +181,7 @@ int runGame(const Options& o) {
     }
   }
   if (o.headless) prepareHeadlessEnvironment();
+  if (!o.promoUrl.empty()) setPromotionServer(o.promoUrl);
 
   engine::FileUtils& files = engine::FileUtils::instance();
   files.setAssetRoot(assetRoot());

@@ -2,6 +2,7 @@
 
 #include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
+#include "activities/GamePlaySceneItemFinding.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -17,7 +18,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
       nullptr,                                    // 2 spa
       nullptr,                                    // 3 getting ready for school
-      nullptr,                                    // 4 item finding
+      &GamePlaySceneItemFinding::createScene,     // 4 item finding
       nullptr,                                    // 5 class room
       nullptr,                                    // 6 class game
       &GamePlaySceneEating::createScene,          // 7 eating

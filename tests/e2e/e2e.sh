@@ -127,6 +127,24 @@ case $case_name in
     head -n "$n" "$work/live.jsonl" | cmp - "$work/replay.jsonl" \
       || fail "the replay's trace differs from the live session's"
     ;;
+  activity04)
+    # Activity 4 alone: launch, the map's fourth button, then its autoplay script without the
+    # two lines that come from activity 3's overlay; it must end on activity 4's own overlay,
+    # whose replay starts activity 4 again.
+    {
+      cat "$scripts/launch.script"
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button3\n'
+      printf 'release 480 600\nuntil scene GamePlaySceneItemFinding 2\n'
+      sed -n '/^until scene GamePlaySceneItemFinding/,$p' "$scripts/activity04.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneItemFinding 3\n'
+    } >"$work/a4.script"
+    play "$work/a4.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity04.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a4-17-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
   *)
     fail "unknown case"
     ;;

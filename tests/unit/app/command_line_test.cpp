@@ -14,14 +14,16 @@ std::optional<Options> parse(std::vector<std::string> args, std::string* message
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
-  auto o = parse(
-      {"--headless", "--data-dir", "d", "--script", "s", "--trace", "t", "--screenshots", "p"});
+  auto o = parse({"--headless", "--data-dir", "d", "--script", "s", "--trace", "t", "--screenshots",
+                  "p", "--promo-url", "http://127.0.0.1:9"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "d");
   EXPECT_EQ(o->script, "s");
   EXPECT_EQ(o->trace, "t");
   EXPECT_EQ(o->screenshots, "p");
+  EXPECT_EQ(o->promoUrl, "http://127.0.0.1:9");
+  EXPECT_EQ(parse({"--promo-url", "https://promo.example"})->promoUrl, "https://promo.example");
   EXPECT_TRUE(parse({"--autoplay"})->autoplay);
   EXPECT_TRUE(parse({"--help"})->help);
   EXPECT_EQ(parse({"--record", "r"})->record, "r");
@@ -48,7 +50,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--script", "a", "--autoplay"}, "--script and --autoplay exclude each other"},
       {{"--headless", "--record", "r"},
        "--record records a person playing in a window; it cannot be headless"},
-      {{"--promo-url", "http://x"}, "unknown option '--promo-url'"},
+      {{"--promo-url", "ftp://x"}, "--promo-url must be an http:// or https:// address"},
+      {{"--promo-url", "http://"}, "--promo-url must be an http:// or https:// address"},
       {{std::string(5000, 'x')}, "argument 1 is too long"},
       {{"--ads", "maybe"}, "--ads must be fill, nofill or silent"},
       {{"--ads-delay", "-1"}, "--ads-delay must be a number of seconds from 0 to 60"},
