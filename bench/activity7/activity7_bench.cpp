@@ -5,21 +5,17 @@
 // bodies breathing and the stars of the table's arrival still falling.
 #include <benchmark/benchmark.h>
 
+#include "bench/GameBench.h"
+
 #include "activities/GamePlaySceneEating.h"
-#include "app/GameScenes.h"
-#include "app/TumbleberryApp.h"
 #include "assets/manifest/Eating.h"
 #include "engine/action/ActionManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/AppIdentity.h"
 #include "engine/core/Director.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
 #include "engine/harness/NodeFinder.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
-#include "framework/GameServices.h"
 
 namespace {
 
@@ -31,20 +27,8 @@ constexpr int kBitesPerRun = 3;     // one bite for each girl
 constexpr int kFramesPerBite = 80;  // 1.3333 s: eaten, chewed, the next one hinted
 constexpr int kFramesPerRun = kBitesPerRun * kFramesPerBite;
 
-void prepare() {
-  setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  FileUtils& files = FileUtils::instance();
-  files.setAssetRoot(TB_ASSET_DIR);
-  files.clearSearchPaths();
-  for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
-  Audio::instance().startSilent();
-}
-
 void BM_BuildEating(benchmark::State& state) {
-  prepare();
-  tumbleberry::GameServices services;
-  tumbleberry::fillSceneFactories(services.scenes);
-  Director director;
+  GameBench game;
   for (auto _ : state) {
     Scene* scene = GamePlaySceneEating::createScene();
     benchmark::DoNotOptimize(scene);
@@ -94,10 +78,8 @@ bool biteWaits(Director& director, int next) {
 }
 
 void tableFrames(benchmark::State& state, bool visit) {
-  prepare();
-  tumbleberry::GameServices services;
-  tumbleberry::fillSceneFactories(services.scenes);
-  Director director;
+  GameBench game;
+  Director& director = game.director;
   director.setDrawingEnabled(false);
   DrawList list;
   size_t actions = 0;
