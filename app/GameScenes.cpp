@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "activities/GamePlaySceneClassGame.h"
 #include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
@@ -20,7 +21,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       nullptr,                                    // 3 getting ready for school
       &GamePlaySceneItemFinding::createScene,     // 4 item finding
       nullptr,                                    // 5 class room
-      nullptr,                                    // 6 class game
+      &GamePlaySceneClassGame::createScene,       // 6 class game
       &GamePlaySceneEating::createScene,          // 7 eating
       nullptr,                                    // 8 cooking
       nullptr,                                    // 9 sleeping

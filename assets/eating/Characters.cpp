@@ -1,6 +1,6 @@
-// The characters of lunch, each a paper doll in its own timeline file: the three classmates
-// ("EatingGirl1..3.csb", also the cooking scene's diners) and the teacher who announces lunch
-// ("GameClassRoomTeacher.csb", the class game's teacher).
+// The three classmates of lunch, each a paper doll in her own timeline file
+// ("EatingGirl1..3.csb", also the cooking scene's diners). The teacher who announces lunch is
+// the class game's ("GameClassRoomTeacher.csb", made by its recipe).
 //
 // Every doll layout keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; the
 // face clips come after it and never key what "Breath" moves (the body's scale, the head's
@@ -39,13 +39,13 @@ void lightUp(const Doll& doll, TimelineBuilder& tl, int first) {
 }
 
 // Two seconds of talk that loop seamlessly, a hand going with the words.
-void talkLoop(const Doll& doll, TimelineBuilder& tl, int first, bool pointUp) {
+void talkLoop(const Doll& doll, TimelineBuilder& tl, int first) {
   const int last = first + 120;
   tl.picture(doll.eyesPath(), first, doll.picture("eyes"));
   doll.talk(tl, first, last);
   doll.blink(tl, first + 82);
   const std::string upper = doll.armPath(false, 1), fore = doll.armPath(false, 2);
-  const float raised = pointUp ? -70.f : -38.f, bent = pointUp ? -30.f : -55.f;
+  const float raised = -70.f, bent = -30.f;
   tl.rotation(upper, first, doll.armRest(false));
   tl.rotation(upper, first + 30, raised);
   tl.rotation(upper, last - 30, raised);
@@ -106,26 +106,12 @@ LayoutDocument girlLayout(PictureStore& pics, int girl) {
   breath(doll, tl);
   lightUp(doll, tl, 130);
   tl.clip(m::clip::popUpEye, 130, 158);
-  talkLoop(doll, tl, 170, true);
+  talkLoop(doll, tl, 170);
   tl.clip(m::clip::lipAni, 170, 290);
   calmDown(doll, tl, 300);
   tl.clip(m::clip::PopUpRemove, 300, 330);
   chew(doll, tl, 340);
   tl.clip(m::clip::MainAni, 340, 394);
-  return finish(doll, tl);
-}
-
-LayoutDocument teacherLayout(PictureStore& pics) {
-  Doll doll(pics, kDolls + "/Teacher", m::node::teacher, teacherStyle());
-  TimelineBuilder tl;
-  doll.rest(tl, 0);
-  breath(doll, tl);
-  lightUp(doll, tl, 130);
-  tl.clip(m::clip::PopUpEye, 130, 158);
-  talkLoop(doll, tl, 170, false);
-  tl.clip(m::clip::lipAni, 170, 290);
-  calmDown(doll, tl, 300);
-  tl.clip(m::clip::PopEnd, 300, 330);
   return finish(doll, tl);
 }
 

@@ -7,6 +7,7 @@
 // teacher at the counter, the girls and their trays waiting off the left edge.
 
 #include "assets/builders/Particles.h"
+#include "assets/classgame/ClassGame.h"
 #include "assets/eating/Eating.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
@@ -160,8 +161,15 @@ struct SubLayouts {
   LayoutDocument girls[3], girlPops[3], fallen[3];
 };
 
+// The teacher is the class game's: her tree as its recipe builds it (its pictures are that
+// recipe's to write), so the file's timeline finds every part it moves.
+LayoutDocument classGameTeacher(assetgen::AssetTree& out) {
+  PictureStore theirs(out, false);
+  return classgame::teacherLayout(theirs);
+}
+
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  SubLayouts s{teacherLayout(pics), teacherPopLayout(pics), handLayout(out), {}, {}, {}};
+  SubLayouts s{classGameTeacher(out), teacherPopLayout(pics), handLayout(out), {}, {}, {}};
   for (int g = 0; g < 3; ++g) {
     s.girls[g] = girlLayout(pics, g);
     s.girlPops[g] = girlPopLayout(pics, g);
@@ -170,7 +178,6 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   auto write = [&](const char* file, const LayoutDocument& doc) {
     writeLayout(out, "scenes/" + std::string(file), doc);
   };
-  write(m::file::teacher, s.teacher);
   write(m::file::teacherPop, s.teacherPop);
   write(m::file::hand, s.hand);
   for (int g = 0; g < 3; ++g) {

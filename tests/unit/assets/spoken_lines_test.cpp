@@ -60,6 +60,15 @@ const SpokenLine kLines[] = {
     {"sounds/ItemfindingExp/5.mp3", 2.5, "the girl's next request"},
     {"sounds/ItemfindingExp/6.mp3", 2.5, "the girl's next request"},
     {"sounds/4thLevel/popup.mp3", 2.0, "the mother's lips stop"},
+    // Activity 6, the class game: the teacher talks for four seconds; the classmates' call to
+    // watch the coin ends before the glasses move, their praise of a found coin before the
+    // board's sparkle, their cheer before the closing stars.
+    {"sounds/playingscene/popup.mp3", 4.0, "the teacher's lips stop"},
+    {"sounds/coin-findingstr.mp3", 2.0, "the glasses start to move"},
+    {"sounds/finding-coin.mp3", 2.5, "the board's sparkle sound"},
+    {"sounds/piano-playingstr.mp3", kAnyLine, "the player's first key"},
+    {"sounds/draw-sketchstr.mp3", kAnyLine, "the player takes the pencil"},
+    {"sounds/when-win.mp3", 3.0, "the closing stars' sound"},
     // Activity 7, lunch: the teacher's announcement, and each girl asking for her food while
     // her lips move.
     {"sounds/cantenescene/popup.mp3", 4.0, "the teacher's lips stop"},
