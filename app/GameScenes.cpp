@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
@@ -22,7 +23,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
       nullptr,                                        // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
-      nullptr,                                        // 7 eating
+      &GamePlaySceneEating::createScene,              // 7 eating
       nullptr,                                        // 8 cooking
       nullptr,                                        // 9 sleeping
       nullptr,                                        // 10 bedtime
