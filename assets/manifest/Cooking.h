@@ -60,8 +60,7 @@ namespace clip {
 using namespace assets::manifest::clip;  // the bubble's, the faces' and "Breath" too
 // The main layout's timeline: the knife's hint before cut k (looped), cut k, the pepper's top
 // thrown away, the knife going, and the view moving from the kitchen to the table.
-inline constexpr const char* KniefAni[kCuts] = {"KniefAni1", "KniefAni2", "KniefAni3",
-                                                "KniefAni4"};
+inline constexpr const char* KniefAni[kCuts] = {"KniefAni1", "KniefAni2", "KniefAni3", "KniefAni4"};
 inline constexpr const char* Cutting[kCuts] = {"Cutting1", "Cutting2", "Cutting3", "Cutting4"};
 inline constexpr const char* CapsiumOut = "CapsiumOut";
 inline constexpr const char* KniefOut = "KniefOut";
