@@ -1,5 +1,6 @@
 #include "activities/GamePlaySceneCooking.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "assets/manifest/Cooking.h"
@@ -78,9 +79,17 @@ void GamePlaySceneCooking::bindTable() {
     girlTimelines[i] = attachTimeline(girlNodes[i], m::file::girls[i]);
     girlFaceTimelines[i] = attachTimeline(girlNodes[i], m::file::girls[i]);
     execute(loop(girlTimelines[i], m::clip::Breath), *this);
+    plateNodes[i] = child(m::node::plates[i], eatingBgNode);
     plateShadows[i] = child(m::node::plateShadows[i], eatingBgNode);
+    drinkSpots.nodes[i] = child(m::node::drinkSpots[i], eatingBgNode);
+    plateHomePositions[i] = m::place::plateHomes[i];
+    platePauseFrames[i] = m::frame::plateHeld[i];
   }
   trayNode = child(m::node::tray, eatingBgNode);
+  for (int i = 0; i < kDiners && trayNode; ++i) {
+    trayItems.nodes[i] = child(m::node::trayItems[i], trayNode);
+  }
+  currentPlate = currentEater = currentDrinker = 0;
 }
 
 void GamePlaySceneCooking::wireControls() {
@@ -93,7 +102,14 @@ void GamePlaySceneCooking::wireControls() {
   items.on.dragged = [this](int, const TouchPoint& p) { followFinger(p); };
   items.on.dropped = [this](int i, int) { run(ingredientDropped(i)); };
   items.on.released = [this](int i) { releaseIngredient(i); };
-  setControls({&knife, &items, &stove, &spoon});
+  for (int i = 0; i < kDiners; ++i) {
+    plates.steps[i] = {plateNodes[i], plateHomePositions[i], {plateShadows[i]}};
+  }
+  plates.on.picked = [this](int i) { pickPlate(i); };
+  plates.on.dragged = [this](int, const TouchPoint& p) { followFinger(p); };
+  plates.on.dropped = [this](int i, int) { run(plateDropped(i)); };
+  plates.on.released = [this](int i) { releasePlate(i); };
+  setControls({&knife, &items, &stove, &spoon, &plates, &trayItems, &drinkSpots});
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -254,13 +270,109 @@ Stage GamePlaySceneCooking::stirring() {
            {1, {stopSounds()}},
            {1, {restart(endSceneParticle)}},
            {2, {sound(m::sound::serveToKids), play(rootTimeline, m::clip::MoveBg)}},
-           {2, {restart(completionParticle), play(eatingTimeline, m::clip::plateCome[0])}}}};
+           {2, {restart(completionParticle), play(eatingTimeline, m::clip::plateCome[0])}},
+           {1, {loop(eatingTimeline, m::clip::plateAni[0]), set(plateReady[0])}}}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Serving: each plate carried to its place before its girl, one after another.
+
+void GamePlaySceneCooking::pickPlate(int index) {
+  currentPlate = index;
+  execute({pose(eatingTimeline, platePauseFrames[index]), call([this, index] {
+             if (applyParticle && plateNodes[index])
+               applyParticle->setPosition(layerPositionOf(plateNodes[index]));
+           }),
+           restart(applyParticle), show(plateShadows[index])},
+          *this);
+}
+
+void GamePlaySceneCooking::releasePlate(int index) {
+  execute(hide(plateShadows[index]), *this);
+  run(plateReturns(index));
+}
+
+Stage GamePlaySceneCooking::plateReturns(int index) {
+  return {"plateReturns", {{0.5, {call([this, index] {
+                              if (!plateReady[index] || plateDragging[index]) return;
+                              execute(loop(eatingTimeline, m::clip::plateAni[index]), *this);
+                            })}}}};
+}
+
+Stage GamePlaySceneCooking::plateDropped(int index) {
+  Stage s{"plateDropped" + std::to_string(index),
+          {{0,
+            {hide(plateShadows[index]), play(eatingTimeline, m::clip::PlateDrop[index]),
+             sound(m::sound::plateDown)}}}};
+  if (index + 1 < kDiners) {
+    return s.then(
+        {{1, {play(eatingTimeline, m::clip::plateCome[index + 1])}},
+         {1, {loop(eatingTimeline, m::clip::plateAni[index + 1]), set(plateReady[index + 1])}}});
+  }
+  return s.then({{1, {restart(endSceneParticle)}},
+                 {2, {play(eatingTimeline, m::clip::TrayCome)}},
+                 {1, {loop(eatingTimeline, m::clip::CookAni[0]), set(eatReady[0])}}});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Eating and drinking: each girl in turn, her bread first, then her soup.
+
+void GamePlaySceneCooking::playWhileEatingSound() {
+  // The game never seeds the generator, so a run says the same words every time.
+  playEffect(m::sound::whileEating[lrand48() % 4], false);
+}
+
+void GamePlaySceneCooking::eat(int girl) {
+  currentEater = girl;
+  run(eating(girl));
+}
+
+Stage GamePlaySceneCooking::eating(int girl) {
+  Stage s{
+      "eating" + std::to_string(girl),
+      {{0, {stop(eatingTimeline), play(eatingTimeline, m::clip::Eat[girl]), clear(eatReady[girl])}},
+       {0.5, {sound(m::sound::bite), play(girlFaceTimelines[girl], m::clip::MainAni)}},
+       {0.3333, {stopSounds()}},
+       {1, {call([this] { playWhileEatingSound(); })}}}};
+  Commands& then = s.rows.back().commands;
+  if (girl + 1 < kDiners) {
+    then.push_back(loop(eatingTimeline, m::clip::CookAni[girl + 1]));
+    then.push_back(set(eatReady[girl + 1]));
+    return s;
+  }
+  then.push_back(restart(endSceneParticle));
+  return s.then({{2, {loop(eatingTimeline, m::clip::SoupAni[0]), set(drinkReady[0])}}});
+}
+
+void GamePlaySceneCooking::drink(int girl) {
+  currentDrinker = girl;
+  run(drinking(girl));
+}
+
+Stage GamePlaySceneCooking::drinking(int girl) {
+  Stage s{"drinking" + std::to_string(girl),
+          {{0,
+            {stop(eatingTimeline), play(eatingTimeline, m::clip::DrinkSoup[girl]),
+             clear(drinkReady[girl])}},
+           {0.5, {sound(m::sound::drink), play(girlFaceTimelines[girl], m::clip::MainAni)}},
+           {1.5, {stopSounds(), call([this] { playWhileEatingSound(); })}}}};
+  if (girl + 1 < kDiners) {
+    return s.then(
+        {{1, {loop(eatingTimeline, m::clip::SoupAni[girl + 1]), set(drinkReady[girl + 1])}}});
+  }
+  return s.then({{1, completionSparkle()}, {2, {handOver()}}});
 }
 
 std::vector<Stage> GamePlaySceneCooking::stages() {
-  std::vector<Stage> all = {opening(), stoveWorking(), stirring(), ingredientReturns(0)};
+  std::vector<Stage> all = {opening(), stoveWorking(), stirring(), ingredientReturns(0),
+                            plateReturns(0)};
   for (int k = 0; k < kCuts; ++k) all.push_back(cutting(k));
   for (int i = 0; i < kIngredients; ++i) all.push_back(ingredientDropped(i));
+  for (int i = 0; i < kDiners; ++i) {
+    all.push_back(plateDropped(i));
+    all.push_back(eating(i));
+    all.push_back(drinking(i));
+  }
   return all;
 }
 

@@ -77,6 +77,25 @@ class GamePlaySceneCooking : public ActivityScene {
   engine::Node*& spoonNode = spoon.node;
   bool& spoonReady = spoon.armed;
 
+  DragGroup<kDiners> plates{"plates"};
+  std::array<engine::Node*, kDiners> plateNodes{};
+  std::array<bool, kDiners>& plateReady = plates.armed;
+  std::array<bool, kDiners>& plateDragging = plates.dragging;
+  int currentPlate = 0;
+  std::array<engine::Vec2, kDiners> plateHomePositions{};
+  // The table's timeline while plate i is held: its hint at rest.
+  std::array<int, kDiners> platePauseFrames{};
+
+  // Each girl's bread on the tray, tested in the tray's own space.
+  TapGroup<kDiners> trayItems{"trayItems", [this](int i) { eat(i); }};
+  std::array<bool, kDiners>& eatReady = trayItems.armed;
+  int currentEater = 0;
+
+  // Invisible places over each girl's plate: drink spot i is girl i's.
+  TapGroup<kDiners> drinkSpots{"drinkSpots", [this](int i) { drink(i); }};
+  std::array<bool, kDiners>& drinkReady = drinkSpots.armed;
+  int currentDrinker = 0;
+
  protected:
   const ActivityConfig& config() const override;
   bool loadActivity() override;
@@ -97,6 +116,10 @@ class GamePlaySceneCooking : public ActivityScene {
   Stage ingredientReturns(int index);
   Stage stoveWorking();
   Stage stirring();
+  Stage plateDropped(int index);
+  Stage plateReturns(int index);
+  Stage eating(int girl);
+  Stage drinking(int girl);
 
   // --- the controls' reactions
   void cut(int step);
@@ -104,7 +127,12 @@ class GamePlaySceneCooking : public ActivityScene {
   void releaseIngredient(int index);
   void switchStoveOn();
   void stir();
+  void pickPlate(int index);
+  void releasePlate(int index);
+  void eat(int girl);
+  void drink(int girl);
   void followFinger(const TouchPoint& p);
+  void playWhileEatingSound();
   engine::Vec2 layerPositionOf(const engine::Node* node) const;
 };
 
