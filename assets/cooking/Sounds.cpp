@@ -14,16 +14,19 @@ using assetgen::Sound;
 using std::filesystem::path;
 namespace m = assets::manifest::cooking;
 
-// Half a second, the knife striking the board 0.2 s in: looped, it chops in step with the
-// knife, which strikes every half second from 0.2 s after the sound starts.
+// Two seconds of chopping, the knife striking the board at 0.2, 0.7, 1.2 and 1.7 s: in step with
+// the knife, which strikes every half second from 0.2 s after the sound starts, until all
+// effects are stopped two seconds later (so the loop never comes round).
 Sound chop(const path&) {
   assetgen::Random rng(861);
-  Sound s = Sound::silence(0.5);
-  Sound thud = assetgen::noiseBand(rng, 900, 1.2, 0.09);
-  assetgen::envelopeAD(thud, 0.002, 0.07);
-  Sound knock = assetgen::tone(assetgen::Wave::Triangle, 260, 140, 0.08, 0.002);
-  s.mix(thud, 0.2, 0.9);
-  s.mix(knock, 0.2, 0.6);
+  Sound s = Sound::silence(2.0);
+  for (int i = 0; i < 4; ++i) {
+    Sound thud = assetgen::noiseBand(rng, 850 + 60 * i, 1.2, 0.09);
+    assetgen::envelopeAD(thud, 0.002, 0.07);
+    Sound knock = assetgen::tone(assetgen::Wave::Triangle, 260, 140, 0.08, 0.002);
+    s.mix(thud, 0.2 + 0.5 * i, 0.9);
+    s.mix(knock, 0.2 + 0.5 * i, 0.6);
+  }
   sfx::level(s, 0.7);
   return s;
 }
@@ -94,7 +97,8 @@ Sound sip(const path&) {
 const bool registered = registerSounds(
     "sounds/cooking",
     {
-        spoken(m::sound::mommySpeech, Character::Mother, "Let's make soup! First, we cut."),
+        spoken(m::sound::mommySpeech, Character::Mother,
+               "Let's make a yummy vegetable soup! First, we cut the pepper."),
         spoken(m::sound::cuttingVegetables, Character::Mother, "Tap the knife!"),
         spoken(m::sound::saltAdded, Character::Mother, "Now some salt!"),
         spoken(m::sound::addWater, Character::Mother, "Now pour in the water!"),
