@@ -47,6 +47,16 @@ test('touches take the game from the launch to activity 1', async () => {
   assert.deepEqual(page.errors, []);
 });
 
+test('the first pack holds everything up to the main menu', async () => {
+  const page = await browser.newPage();
+  await page.goto(`${server.url}?trace&first-pack-only`);
+  await sceneReady(page, 'MainMenu', 30000);
+  await new Promise((r) => setTimeout(r, 2000));  // the menu's own animations and sounds
+  const missing = page.console.filter((c) => c.text.includes('"kind":"asset-error"'));
+  assert.deepEqual(missing.map((c) => c.text), []);
+  assert.deepEqual(page.errors, []);
+});
+
 // What the page's writable folder holds in IndexedDB for `path`, read from a same-origin page
 // without the game (which would start writing at once), as text, or null.
 const storedFile = (path) => `new Promise((resolve) => {

@@ -7,7 +7,7 @@
 //
 // Every file goes into the first pack whose pattern matches its path under the asset folder
 // (packs.txt); what no pattern names goes into "start", which the page loads before the game
-// starts. Scripts go into "harness", loaded only for scripted runs. Writes OUT/packs/NAME.pack
+// starts, and what "skip" names into none. Scripts go into "harness", loaded only for scripted runs. Writes OUT/packs/NAME.pack
 // (the files one after another), OUT/packs/index.json (which file lies where, in loading
 // order) and copies the page's own files into OUT.
 import fs from 'node:fs';
@@ -63,10 +63,10 @@ export function readRules(text) {
     const continued = /^\s/.test(raw) && last !== null;
     const [name, ...patterns] = continued ? [last, ...line.split(/\s+/)] : line.split(/\s+/);
     last = name;
-    if (!/^[a-z0-9-]+$/.test(name) || patterns.length === 0 || name === 'harness') {
+    if (!/^[a-z0-9-]+$/.test(name) || patterns.length === 0 || name === 'harness' || name === 'start') {
       throw new Error(`packs.txt:${n + 1}: expected "name pattern..." with a lower-case name`);
     }
-    if (!order.includes(name)) order.push(name);
+    if (!order.includes(name) && name !== 'skip') order.push(name);
     for (const p of patterns) rules.push({name, re: patternToRegExp(p)});
   });
   return {rules, order};
@@ -92,7 +92,8 @@ function main() {
   order.push('harness');
   const members = new Map(order.map((name) => [name, []]));
   for (const rel of walk(o.assets)) {
-    members.get(packOf(rules, rel)).push({source: path.join(o.assets, rel), path: `/assets/${rel}`});
+    const pack = packOf(rules, rel);
+    if (pack !== 'skip') members.get(pack).push({source: path.join(o.assets, rel), path: `/assets/${rel}`});
   }
   for (const font of o.fonts) members.get('start').push({source: font, path: font});
   for (const dir of o.scripts) {

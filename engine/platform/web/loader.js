@@ -92,7 +92,8 @@
       };
       // A scripted run plays on virtual time and cannot wait: everything comes first.
       var first = scripted ? packs : packs.slice(0, 1);
-      var rest = scripted ? [] : packs.slice(1);
+      // ?first-pack-only holds the rest back: what the opening scenes read must all be first.
+      var rest = scripted || query.has('first-pack-only') ? [] : packs.slice(1);
       var chain = Promise.resolve();
       first.forEach(function(p) { chain = chain.then(function() { return load(p); }); });
       return chain.then(function() {
