@@ -33,6 +33,7 @@
   if (page.promoUrl) args.push('--promo-url', page.promoUrl);
   Module['arguments'] = args;
   Module['tbScripted'] = scripted;
+  Module['tbPaced'] = scripted && query.has('paced');
 
   // ---- packs: the first before the game starts, the rest while it plays
   var packBase = page.packs || 'packs/';
@@ -182,12 +183,16 @@
     // Found by what they are: an optimised build gives imports and exports short names.
     var yields = [typeof _tb_net_yield === 'function' && _tb_net_yield,
                   typeof _tb_view_yield === 'function' && _tb_view_yield];
+    var frames = [typeof _tb_view_next_frame === 'function' && _tb_view_next_frame];
+    var nextFrame = function() {
+      return new Promise(function(resolve) { requestAnimationFrame(function() { resolve(); }); });
+    };
     if (canSuspend) {
       for (var module in imports) {
         for (var name in imports[module]) {
-          if (yields.indexOf(imports[module][name]) >= 0) {
-            imports[module][name] = new WebAssembly.Suspending(yieldToBrowser);
-          }
+          var f = imports[module][name];
+          if (yields.indexOf(f) >= 0) imports[module][name] = new WebAssembly.Suspending(yieldToBrowser);
+          if (frames.indexOf(f) >= 0) imports[module][name] = new WebAssembly.Suspending(nextFrame);
         }
       }
     }

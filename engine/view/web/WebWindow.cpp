@@ -14,6 +14,8 @@
 
 extern "C" {
 void tb_view_yield();
+void tb_view_next_frame();
+int tb_view_paced();
 double tb_view_now_ms();
 }
 
@@ -28,6 +30,14 @@ constexpr double kYieldEveryMs = 50;
 int gYieldHook = 0;
 
 void yieldNowAndThen() {
+  // A paced run (the page's ?paced, for measuring frames) draws every frame and plays one a
+  // browser frame, as a player would see it.
+  static const bool paced = tb_view_paced() != 0;
+  if (paced) {
+    Director::instance().setDrawingEnabled(true);
+    tb_view_next_frame();
+    return;
+  }
   static double last = tb_view_now_ms();
   const double now = tb_view_now_ms();
   if (now - last < kYieldEveryMs) return;

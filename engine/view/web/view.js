@@ -60,6 +60,13 @@ mergeInto(LibraryManager.library, {
   // Hands the browser its turn and comes back (a scripted run; see tb_net_yield).
   tb_view_yield: function() {},
 
+  // Comes back at the browser's next animation frame (a paced run; suspended like the above).
+  tb_view_next_frame: function() {},
+
+  tb_view_paced: function() {
+    return Module['tbPaced'] ? 1 : 0;
+  },
+
   // The game has ended (the exit dialog's yes): the page says goodbye.
   tb_view_game_ended: function(status) {
     if (Module['onGameEnded']) Module['onGameEnded'](status);
