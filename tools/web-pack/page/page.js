@@ -8,6 +8,8 @@
   };
   document.getElementById('again').addEventListener('click', function() { location.reload(); });
   var loading = document.getElementById('loading');
+  // A long press is a child holding a finger down, not a request for the browser's menu.
+  document.addEventListener('contextmenu', function(e) { e.preventDefault(); });
   window.Module = {
     canvas: document.getElementById('canvas'),
     tbPage: {
