@@ -1,0 +1,196 @@
+#include "activities/GamePlaySceneSleeping.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "app/keys/SettingsKeys.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/layout/Timeline.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Sprite.h"
+#include "framework/ActivityTable.h"
+
+namespace tumbleberry {
+
+using namespace engine;
+namespace m = assets::manifest::sleeping;
+
+Scene* GamePlaySceneSleeping::createScene() {
+  return createSceneFor<GamePlaySceneSleeping>();
+}
+
+GamePlaySceneSleeping* GamePlaySceneSleeping::create(PhysicsWorld* world) {
+  return createLayer<GamePlaySceneSleeping>(world);
+}
+
+const ActivityConfig& GamePlaySceneSleeping::config() const {
+  return activityConfig(9);
+}
+
+// The skeleton fetched the hands and the particle nodes in its row's order: the phone's hand,
+// the puff's, the music box's; "shineStar", "CapStar".
+bool GamePlaySceneSleeping::init(PhysicsWorld* world) {
+  if (!ActivityScene::init(world)) return false;
+  if (hands.size() == 3) {
+    btnHandPointer = hands[1].node;
+    btnHandPointerTimeline = hands[1].timeline;
+    sleepHandPointer = hands[2].node;
+    sleepHandPointerTimeline = hands[2].timeline;
+  }
+  if (layoutParticles.size() == 2) {
+    shineStarParticle = layoutParticles[0];
+    capStarParticle = layoutParticles[1];
+  }
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading. A node missing from the layout is an asset error; the stage that needs it then
+// simply does nothing, and the rest of the activity goes on.
+
+bool GamePlaySceneSleeping::loadActivity() {
+  storeDefaultChoices();
+  bindRoom();
+  bindGirl();
+  bindStages();
+  wireControls();
+  return true;
+}
+
+// Nothing chosen yet: bedtime shows the first dress and no cap unless a choice replaces them.
+void GamePlaySceneSleeping::storeDefaultChoices() {
+  write(keys::dressSelect, 0);
+  write(keys::capSelect, 0);
+  write(keys::capSelectCheck, false);
+}
+
+void GamePlaySceneSleeping::bindRoom() {
+  flowerNode = child(m::node::flower);
+  flowerTimeline = attachTimeline(flowerNode, m::file::flower);
+  execute(loop(flowerTimeline, m::clip::flowerAni), *this);
+  mommyNode = child(m::node::mommy);
+  mommyTimeline = attachTimeline(mommyNode, m::file::mommy);
+  execute(loop(mommyTimeline, m::clip::Breath), *this);
+  for (int k = 0; k < 5; ++k) stageButtons[k] = child(m::node::stageButtons[k]);
+  shineNode = child(m::node::shine);
+  shineTimeline = attachTimeline(shineNode, m::file::shine);
+  faceMask = child(m::node::faceMask);
+}
+
+void GamePlaySceneSleeping::bindGirl() {
+  girlNode = child(m::node::girl);
+  if (!girlNode) return;
+  girlTimeline = attachTimeline(girlNode, m::file::girl);
+  girlFaceTimeline = attachTimeline(girlNode, m::file::girl);
+  execute({loop(girlTimeline, m::clip::Breath), loop(girlFaceTimeline, m::clip::MainAni)}, *this);
+  auto sprite = [&](const char* path) -> Sprite* {
+    auto* s = dynamic_cast<Sprite*>(girlNode->getChildByPath(path));
+    if (!s) log::assetError(std::string(m::file::girl) + ":" + path, "sprite missing");
+    return s;
+  };
+  dressSprite = sprite(m::node::dress);
+  capSprite = sprite(m::node::cap);
+}
+
+void GamePlaySceneSleeping::bindStages() {
+  mobilePopNode = child(m::node::mobilePop);
+  mobilePopTimeline = attachTimeline(mobilePopNode, m::file::mobilePop);
+  phoneNode = child(m::node::phone);
+  phoneTimeline = attachTimeline(phoneNode, m::file::phone);
+  if (phoneNode) {
+    for (int k = 0; k < 4; ++k) phoneKeys[k] = child(m::node::phoneKeys[k], phoneNode);
+  }
+  dressMoveSprite = dynamic_cast<Sprite*>(child(m::node::dressMove));
+  capMoveSprite = dynamic_cast<Sprite*>(child(m::node::capMove));
+  musicNode = child(m::node::music);
+  musicTimeline = attachTimeline(musicNode, m::file::music);
+}
+
+void GamePlaySceneSleeping::wireControls() {
+  setControls({&stageTaps, &phone});
+}
+
+void GamePlaySceneSleeping::beginActivity() {
+  run(opening());
+}
+
+Stage GamePlaySceneSleeping::opening() {
+  return {"opening",
+          {{0,
+            {sound(m::sound::cellPhoneUse), loop(rootTimeline, m::clip::stageButtonCalls[0]),
+             set(stageButtonReady[0])}}}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The stage buttons: each brings its stage in and, a moment later, lets it react. Button 1,
+// the puff, is picked up instead (below).
+
+void GamePlaySceneSleeping::stageButtonTouched(int k) {
+  if (k == 1) return;  // the puff is a drag item; its button never arms here
+  run(stageButtonPressed(k));
+}
+
+Stage GamePlaySceneSleeping::stageButtonPressed(int k) {
+  // Button 1 (the puff) has no stage of its own here: it is picked up.
+  static constexpr const char* kClips[5] = {m::clip::MobileBgCome, "", m::clip::CoatGridCome,
+                                            m::clip::CapGridCome, m::clip::MusiceBgCome};
+  Stage s{"stageButton" + std::to_string(k),
+          {{0,
+            {sound(m::sound::selection), clear(stageButtonReady[k]),
+             replay(rootTimeline, m::frame::stageButtons[k], kClips[k])}}}};
+  switch (k) {
+    case 0:
+      s.then({{1.3333, {show(handPointer), set(phoneKeyReady[0])}}});
+      break;
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stage 0, the phone: three number keys in turn, then the call; the girl says good night to
+// her friend, who answers in the phone's bubble.
+
+void GamePlaySceneSleeping::phoneKeyTouched(int k) {
+  run(k < 3 ? numberDialled(k) : callPlaced());
+}
+
+Stage GamePlaySceneSleeping::numberDialled(int k) {
+  const Vec2 next = m::place::handAfterKey[k];
+  return {"numberDialled" + std::to_string(k),
+          {{0,
+            {sound(m::sound::buttonsPressed), clear(phoneKeyReady[k]), hide(handPointer),
+             call([this, k] { dialledKey = k; }), play(phoneTimeline, m::clip::DailNo[k]),
+             call([this, next] {
+               if (handPointer) handPointer->setPosition(next);
+             })}},
+           {1, {show(handPointer), set(phoneKeyReady[k + 1])}}}};
+}
+
+Stage GamePlaySceneSleeping::callPlaced() {
+  return {"callPlaced",
+          {{0,
+            {sound(m::sound::buttonsPressed), clear(phoneKeyReady[3]), hide(handPointer),
+             loop(phoneTimeline, m::clip::DailNo[3])}},
+           {1.5,
+            {stop(phoneTimeline), pose(phoneTimeline, m::frame::phoneConnected),
+             play(rootTimeline, m::clip::MobilePopUpCome)}},
+           {1,
+            {stop(girlFaceTimeline), loop(girlFaceTimeline, m::clip::lipAni),
+             sound(m::sound::girlOnThePhone)}},
+           {4,
+            {stopSounds(), stop(girlFaceTimeline), pose(girlFaceTimeline, m::frame::girlListening),
+             play(mobilePopTimeline, m::clip::lipAni), sound(m::sound::friendOnThePhone)}},
+           {7, {stopSounds(), restart(endSceneParticle)}},
+           {2, {play(rootTimeline, m::clip::MobilePopOut)}},
+           {1.3333, {show(btnHandPointer), loop(rootTimeline, m::clip::stageButtonCalls[1])}}}};
+}
+
+std::vector<Stage> GamePlaySceneSleeping::stages() {
+  std::vector<Stage> all = {opening(), callPlaced()};
+  for (int k : {0}) all.push_back(stageButtonPressed(k));
+  for (int k = 0; k < 3; ++k) all.push_back(numberDialled(k));
+  return all;
+}
+
+}  // namespace tumbleberry

@@ -1,0 +1,102 @@
+#pragma once
+// Activity 9, sleeping: the girl gets ready for the night. Five stage buttons open the stages
+// one after the other: the phone, on which the player dials three keys and places the call,
+// and the girl says good night to her friend; the powder puff, rubbed over her face until it
+// shines; a grid of six night dresses; a grid of six night caps; and the music box with three
+// lullabies and a finish key, after which the level-complete overlay takes over. The chosen
+// dress and cap are stored for the bedtime activity.
+
+#include <array>
+
+#include "assets/manifest/Sleeping.h"
+#include "engine/core/Ref.h"
+#include "framework/ActivityScene.h"
+#include "framework/controls/DragGroup.h"
+#include "framework/controls/ItemGrid.h"
+#include "framework/controls/RubArea.h"
+#include "framework/controls/TapGroup.h"
+
+namespace engine {
+class Action;
+class Node;
+class ParticleSystem;
+class Scene;
+class Sprite;
+class Timeline;
+}  // namespace engine
+
+namespace tumbleberry {
+
+class GamePlaySceneSleeping : public ActivityScene {
+ public:
+  static engine::Scene* createScene();
+  static GamePlaySceneSleeping* create(engine::PhysicsWorld* world);
+
+  bool init(engine::PhysicsWorld* world) override;
+  std::vector<Stage> stages() override;
+
+  // --- layout nodes and their timelines (the layout owns the nodes, the nodes their timelines)
+  engine::Node* flowerNode = nullptr;
+  engine::Timeline* flowerTimeline = nullptr;
+  engine::Node* girlNode = nullptr;
+  engine::Timeline* girlTimeline = nullptr;
+  engine::Timeline* girlFaceTimeline = nullptr;
+  engine::Sprite* dressSprite = nullptr;
+  engine::Sprite* capSprite = nullptr;
+  engine::Node* mommyNode = nullptr;
+  engine::Timeline* mommyTimeline = nullptr;
+  engine::Node* mobilePopNode = nullptr;
+  engine::Timeline* mobilePopTimeline = nullptr;
+  engine::Node* phoneNode = nullptr;
+  engine::Timeline* phoneTimeline = nullptr;
+  engine::Node* shineNode = nullptr;
+  engine::Timeline* shineTimeline = nullptr;
+  engine::Node* faceMask = nullptr;  // its opacity is the powder's progress
+  engine::Sprite* dressMoveSprite = nullptr;
+  engine::Sprite* capMoveSprite = nullptr;
+  engine::Node* musicNode = nullptr;
+  engine::Timeline* musicTimeline = nullptr;
+  // The hands besides handPointer (the phone's): the puff's and the music box's.
+  engine::Node* btnHandPointer = nullptr;
+  engine::Timeline* btnHandPointerTimeline = nullptr;
+  engine::Node* sleepHandPointer = nullptr;
+  engine::Timeline* sleepHandPointerTimeline = nullptr;
+  engine::ParticleSystem* shineStarParticle = nullptr;
+  engine::ParticleSystem* capStarParticle = nullptr;
+
+  // --- the touch controls, in the order a touch tests them; the names after each are the
+  // same state seen through the activity's own words.
+  // Stage buttons 0, 2, 3 and 4 ("btn0" to "btn4"); button 1 is the puff, below.
+  TapGroup<5> stageTaps{"stageButtons", [this](int k) { stageButtonTouched(k); }};
+  std::array<engine::Node*, 5>& stageButtons = stageTaps.nodes;
+  std::array<bool, 5>& stageButtonReady = stageTaps.armed;  // [1] stays false: see puffReady
+
+  // The phone's keys: three numbers, then the call, each ready in its turn.
+  TapGroup<4> phone{"phoneKeys", [this](int k) { phoneKeyTouched(k); }};
+  std::array<engine::Node*, 4>& phoneKeys = phone.nodes;
+  std::array<bool, 4>& phoneKeyReady = phone.armed;
+  int dialledKey = 0;
+
+ protected:
+  const ActivityConfig& config() const override;
+  bool loadActivity() override;
+  void beginActivity() override;
+
+ private:
+  // --- loading
+  void bindRoom();
+  void bindGirl();
+  void bindStages();
+  void wireControls();
+  void storeDefaultChoices();
+
+  // --- the stages, in the order they are played
+  Stage opening();
+  void stageButtonTouched(int k);
+  Stage stageButtonPressed(int k);
+  void phoneKeyTouched(int k);
+  Stage numberDialled(int k);
+  Stage callPlaced();
+};
+
+}  // namespace tumbleberry
