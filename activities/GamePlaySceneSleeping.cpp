@@ -108,7 +108,16 @@ void GamePlaySceneSleeping::bindStages() {
 }
 
 void GamePlaySceneSleeping::wireControls() {
-  setControls({&stageTaps, &phone});
+  puff.steps[0] = {stageButtons[1], m::place::puffHome, {}, &powder};
+  puff.sound = this;
+  powder.patches = {{faceMask, faceMask}};
+  puff.on.picked = [this](int) { pickPuff(); };
+  puff.on.dragged = [this](int, const TouchPoint& p) {
+    if (applyParticle) applyParticle->setPosition(p.layer);
+  };
+  puff.on.rubbed = [this](int) { run(faceShines()); };
+  puff.on.released = [this](int) { releasePuff(); };
+  setControls({&stageTaps, &puff, &phone});
 }
 
 void GamePlaySceneSleeping::beginActivity() {
@@ -168,26 +177,86 @@ Stage GamePlaySceneSleeping::numberDialled(int k) {
 }
 
 Stage GamePlaySceneSleeping::callPlaced() {
-  return {"callPlaced",
+  return {
+      "callPlaced",
+      {{0,
+        {sound(m::sound::buttonsPressed), clear(phoneKeyReady[3]), hide(handPointer),
+         loop(phoneTimeline, m::clip::DailNo[3])}},
+       {1.5,
+        {stop(phoneTimeline), pose(phoneTimeline, m::frame::phoneConnected),
+         play(rootTimeline, m::clip::MobilePopUpCome)}},
+       {1,
+        {stop(girlFaceTimeline), loop(girlFaceTimeline, m::clip::lipAni),
+         sound(m::sound::girlOnThePhone)}},
+       {4,
+        {stopSounds(), stop(girlFaceTimeline), pose(girlFaceTimeline, m::frame::girlListening),
+         play(mobilePopTimeline, m::clip::lipAni), sound(m::sound::friendOnThePhone)}},
+       {7, {stopSounds(), restart(endSceneParticle)}},
+       {2, {play(rootTimeline, m::clip::MobilePopOut)}},
+       {1.3333,
+        {show(btnHandPointer), loop(rootTimeline, m::clip::stageButtonCalls[1]), set(puffReady)}}}};
+}
+
+// ---------------------------------------------------------------------------------------------
+// Stage 1, the puff: stage button 1 is picked up and rubbed over the girl's face until the
+// powder passes 239 (one step per move over the face); let go, it goes home and keeps what it
+// did.
+
+void GamePlaySceneSleeping::pickPuff() {
+  cancel(pendingPuffHint);
+  execute({sound(m::sound::selection), pose(rootTimeline, m::frame::stageButtons[1]),
+           hide(btnHandPointer)},
+          *this);
+  if (applyParticle && stageButtons[1]) {
+    applyParticle->setPosition(stageButtons[1]->getPosition());
+    applyParticle->resetSystem();
+  }
+}
+
+void GamePlaySceneSleeping::releasePuff() {
+  execute(show(btnHandPointer), *this);
+  pendingPuffHint = run(puffHint());
+}
+
+Stage GamePlaySceneSleeping::puffHint() {
+  return {"puffHint",
+          {{0.5,
+            {call([this] { pendingPuffHint = nullptr; }),
+             loop(rootTimeline, m::clip::stageButtonCalls[1])}}}};
+}
+
+// The powder is on (the rub area has set it to 255 and stopped every sound).
+Stage GamePlaySceneSleeping::faceShines() {
+  Node* puffNode = stageButtons[1];
+  return {"faceShines",
           {{0,
-            {sound(m::sound::buttonsPressed), clear(phoneKeyReady[3]), hide(handPointer),
-             loop(phoneTimeline, m::clip::DailNo[3])}},
-           {1.5,
-            {stop(phoneTimeline), pose(phoneTimeline, m::frame::phoneConnected),
-             play(rootTimeline, m::clip::MobilePopUpCome)}},
-           {1,
-            {stop(girlFaceTimeline), loop(girlFaceTimeline, m::clip::lipAni),
-             sound(m::sound::girlOnThePhone)}},
-           {4,
-            {stopSounds(), stop(girlFaceTimeline), pose(girlFaceTimeline, m::frame::girlListening),
-             play(mobilePopTimeline, m::clip::lipAni), sound(m::sound::friendOnThePhone)}},
-           {7, {stopSounds(), restart(endSceneParticle)}},
-           {2, {play(rootTimeline, m::clip::MobilePopOut)}},
-           {1.3333, {show(btnHandPointer), loop(rootTimeline, m::clip::stageButtonCalls[1])}}}};
+            {clear(puffReady), clear(puffDragging), call([puffNode] {
+               if (puffNode) puffNode->setPosition(m::place::puffHome);
+             }),
+             play(shineTimeline, m::clip::ShineAni)}},
+           {2, {restart(endSceneParticle)}},
+           {2,
+            {sound(m::sound::nightDressWear), loop(rootTimeline, m::clip::stageButtonCalls[2]),
+             set(stageButtonReady[2])}}}};
+}
+
+// The puff's sparkle stops with the finger.
+void GamePlaySceneSleeping::activityTouchEnded(const TouchPoint&) {
+  if (applyParticle) applyParticle->stopSystem();
+}
+
+void GamePlaySceneSleeping::cancel(RefPtr<Action>& pending) {
+  if (pending) stopAction(pending.get());
+  pending = nullptr;
 }
 
 std::vector<Stage> GamePlaySceneSleeping::stages() {
-  std::vector<Stage> all = {opening(), callPlaced()};
+  std::vector<Stage> all = {
+      opening(),
+      callPlaced(),
+      puffHint(),
+      faceShines(),
+  };
   for (int k : {0}) all.push_back(stageButtonPressed(k));
   for (int k = 0; k < 3; ++k) all.push_back(numberDialled(k));
   return all;

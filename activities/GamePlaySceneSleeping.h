@@ -71,6 +71,23 @@ class GamePlaySceneSleeping : public ActivityScene {
   std::array<engine::Node*, 5>& stageButtons = stageTaps.nodes;
   std::array<bool, 5>& stageButtonReady = stageTaps.armed;  // [1] stays false: see puffReady
 
+  // Stage button 1, the powder puff: picked up, it is rubbed over the girl's face. Its ready
+  // flag (stage button 1's) stays set until the face shines.
+  DragItem puff{"puff"};
+  bool& puffReady = puff.armed[0];
+  bool& puffDragging = puff.dragging[0];
+  // Every move of the puff over the face raises the powder by one; a soft dab every 40th
+  // move, counted over the whole scene (a release does not start the count again).
+  RubArea powder{"powder",
+                 {.step = 1,
+                  .doneAt = 241,  // past 239: the next move finishes it
+                  .settleTo = 255,
+                  .soundEvery = 40,
+                  .sound = assets::manifest::sleeping::sound::facePowder,
+                  .stopSoundsWhenDone = true,
+                  .countResetsWhenDone = false}};
+  int& rubCount = powder.counter;
+
   // The phone's keys: three numbers, then the call, each ready in its turn.
   TapGroup<4> phone{"phoneKeys", [this](int k) { phoneKeyTouched(k); }};
   std::array<engine::Node*, 4>& phoneKeys = phone.nodes;
@@ -81,6 +98,7 @@ class GamePlaySceneSleeping : public ActivityScene {
   const ActivityConfig& config() const override;
   bool loadActivity() override;
   void beginActivity() override;
+  void activityTouchEnded(const TouchPoint& p) override;
 
  private:
   // --- loading
@@ -97,6 +115,15 @@ class GamePlaySceneSleeping : public ActivityScene {
   void phoneKeyTouched(int k);
   Stage numberDialled(int k);
   Stage callPlaced();
+  void pickPuff();
+  void releasePuff();
+  Stage puffHint();
+  Stage faceShines();
+
+  void cancel(engine::RefPtr<engine::Action>& pending);
+
+  // The puff's hint on its way back after a release; picking the puff up cancels it.
+  engine::RefPtr<engine::Action> pendingPuffHint;
 };
 
 }  // namespace tumbleberry
