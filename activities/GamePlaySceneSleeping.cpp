@@ -16,6 +16,14 @@ namespace tumbleberry {
 using namespace engine;
 namespace m = assets::manifest::sleeping;
 
+namespace {
+
+std::string numbered(const char* folder, int n) {
+  return folder + std::to_string(n) + ".png";
+}
+
+}  // namespace
+
 Scene* GamePlaySceneSleeping::createScene() {
   return createSceneFor<GamePlaySceneSleeping>();
 }
@@ -101,6 +109,8 @@ void GamePlaySceneSleeping::bindStages() {
   if (phoneNode) {
     for (int k = 0; k < 4; ++k) phoneKeys[k] = child(m::node::phoneKeys[k], phoneNode);
   }
+  dressControls.bind(child(m::node::dressGrid), m::node::dressItem, this);
+  capControls.bind(child(m::node::capGrid), m::node::capItem, this);
   dressMoveSprite = dynamic_cast<Sprite*>(child(m::node::dressMove));
   capMoveSprite = dynamic_cast<Sprite*>(child(m::node::capMove));
   musicNode = child(m::node::music);
@@ -117,7 +127,11 @@ void GamePlaySceneSleeping::wireControls() {
   };
   puff.on.rubbed = [this](int) { run(faceShines()); };
   puff.on.released = [this](int) { releasePuff(); };
-  setControls({&stageTaps, &puff, &phone});
+  dressControls.onItem = [this](int i) { chooseDress(i); };
+  dressControls.onClose = [this] { run(dressGridClosed()); };
+  capControls.onItem = [this](int i) { chooseCap(i); };
+  capControls.onClose = [this] { run(capGridClosed()); };
+  setControls({&stageTaps, &puff, &phone, &dressControls, &capControls});
 }
 
 void GamePlaySceneSleeping::beginActivity() {
@@ -151,6 +165,12 @@ Stage GamePlaySceneSleeping::stageButtonPressed(int k) {
   switch (k) {
     case 0:
       s.then({{1.3333, {show(handPointer), set(phoneKeyReady[0])}}});
+      break;
+    case 2:
+      s.then({{1, {arm(dressControls)}}});
+      break;
+    case 3:
+      s.then({{1, {arm(capControls)}}});
       break;
   }
   return s;
@@ -240,6 +260,74 @@ Stage GamePlaySceneSleeping::faceShines() {
              set(stageButtonReady[2])}}}};
 }
 
+// ---------------------------------------------------------------------------------------------
+// The grids: the chosen dress or cap flies onto the girl and is stored for bedtime; the player
+// may choose again until the grid is closed, and the last choice stays on.
+
+Command GamePlaySceneSleeping::praise() {
+  return call([this] { playEffect(m::sound::sleepDress[lrand48() % 3], false); });
+}
+
+void GamePlaySceneSleeping::chooseDress(int index) {
+  chosenDress = index + 1;
+  changeTexture(dressMoveSprite, numbered(m::texture::dresses, chosenDress));
+  run(dressChosen());
+}
+
+Stage GamePlaySceneSleeping::dressChosen() {
+  return {
+      "dressChosen",
+      {{0, {play(rootTimeline, m::clip::CoatMove)}},
+       {0.6666,
+        {call([this] { changeTexture(dressSprite, numbered(m::texture::dresses, chosenDress)); }),
+         restart(shineStarParticle), sound(m::sound::wearDress),
+         call([this] { write(keys::dressSelect, chosenDress - 1); })}},
+       // Every item reacts again, unless the grid was closed meanwhile.
+       {1, {praise(), call([this] {
+              if (dressCloseReady) dressControls.setItemsActive(true);
+            })}}}};
+}
+
+Stage GamePlaySceneSleeping::dressGridClosed() {
+  return {"dressGridClosed",
+          {{0, {play(rootTimeline, m::clip::CoatGridRemove)}},
+           {1, {restart(completionParticle)}},
+           {1,
+            {sound(m::sound::nightCap), loop(rootTimeline, m::clip::stageButtonCalls[3]),
+             set(stageButtonReady[3])}}}};
+}
+
+void GamePlaySceneSleeping::chooseCap(int index) {
+  chosenCap = index + 1;
+  changeTexture(capMoveSprite, numbered(m::texture::caps, chosenCap));
+  run(capChosen());
+}
+
+Stage GamePlaySceneSleeping::capChosen() {
+  return {"capChosen",
+          {{0, {play(rootTimeline, m::clip::CapMove)}},
+           {0.6666,
+            {call([this] { changeTexture(capSprite, numbered(m::texture::caps, chosenCap)); }),
+             show(capSprite), restart(capStarParticle), call([this] {
+               write(keys::capSelect, chosenCap);
+               write(keys::capSelectCheck, true);
+             }),
+             stop(girlFaceTimeline), play(girlFaceTimeline, m::clip::CapAni),
+             sound(m::sound::wearDress)}},
+           {1.5, {praise(), loop(girlFaceTimeline, m::clip::MainAni), call([this] {
+                    if (capCloseReady) capControls.setItemsActive(true);
+                  })}}}};
+}
+
+Stage GamePlaySceneSleeping::capGridClosed() {
+  return {"capGridClosed",
+          {{0, {play(rootTimeline, m::clip::CapGridRemove)}},
+           {1, {restart(endSceneParticle)}},
+           {1,
+            {sound(m::sound::playMusic), loop(rootTimeline, m::clip::stageButtonCalls[4]),
+             set(stageButtonReady[4])}}}};
+}
+
 // The puff's sparkle stops with the finger.
 void GamePlaySceneSleeping::activityTouchEnded(const TouchPoint&) {
   if (applyParticle) applyParticle->stopSystem();
@@ -251,13 +339,9 @@ void GamePlaySceneSleeping::cancel(RefPtr<Action>& pending) {
 }
 
 std::vector<Stage> GamePlaySceneSleeping::stages() {
-  std::vector<Stage> all = {
-      opening(),
-      callPlaced(),
-      puffHint(),
-      faceShines(),
-  };
-  for (int k : {0}) all.push_back(stageButtonPressed(k));
+  std::vector<Stage> all = {opening(),     callPlaced(),      puffHint(),  faceShines(),
+                            dressChosen(), dressGridClosed(), capChosen(), capGridClosed()};
+  for (int k : {0, 2, 3}) all.push_back(stageButtonPressed(k));
   for (int k = 0; k < 3; ++k) all.push_back(numberDialled(k));
   return all;
 }

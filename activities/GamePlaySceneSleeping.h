@@ -94,6 +94,28 @@ class GamePlaySceneSleeping : public ActivityScene {
   std::array<bool, 4>& phoneKeyReady = phone.armed;
   int dialledKey = 0;
 
+  ItemGrid dressControls{"dressGrid"};
+  engine::Node*& dressGrid = dressControls.grid;
+  engine::Node*& dressGridClose = dressControls.closeButton;
+  std::array<engine::Node*, 2>& dressPageKeys = dressControls.pageButtons;
+  std::array<engine::Node*, 6>& dressItems = dressControls.items;
+  std::array<bool, 2>& dressPageReady = dressControls.pageActive;
+  bool& dressCloseReady = dressControls.closeActive;
+  std::array<bool, 6>& dressItemReady = dressControls.itemActive;
+
+  ItemGrid capControls{"capGrid"};
+  engine::Node*& capGrid = capControls.grid;
+  engine::Node*& capGridClose = capControls.closeButton;
+  std::array<engine::Node*, 2>& capPageKeys = capControls.pageButtons;
+  std::array<engine::Node*, 6>& capItems = capControls.items;
+  std::array<bool, 2>& capPageReady = capControls.pageActive;
+  bool& capCloseReady = capControls.closeActive;
+  std::array<bool, 6>& capItemReady = capControls.itemActive;
+
+  // --- the choices made, 1 to 6 (0: none yet)
+  int chosenDress = 0;
+  int chosenCap = 0;
+
  protected:
   const ActivityConfig& config() const override;
   bool loadActivity() override;
@@ -119,7 +141,14 @@ class GamePlaySceneSleeping : public ActivityScene {
   void releasePuff();
   Stage puffHint();
   Stage faceShines();
+  void chooseDress(int index);
+  Stage dressChosen();
+  Stage dressGridClosed();
+  void chooseCap(int index);
+  Stage capChosen();
+  Stage capGridClosed();
 
+  Command praise();
   void cancel(engine::RefPtr<engine::Action>& pending);
 
   // The puff's hint on its way back after a release; picking the puff up cancels it.
