@@ -115,6 +115,9 @@ void GamePlaySceneSleeping::bindStages() {
   capMoveSprite = dynamic_cast<Sprite*>(child(m::node::capMove));
   musicNode = child(m::node::music);
   musicTimeline = attachTimeline(musicNode, m::file::music);
+  if (musicNode) {
+    for (int k = 0; k < 4; ++k) musicKeys[k] = child(m::node::musicKeys[k], musicNode);
+  }
 }
 
 void GamePlaySceneSleeping::wireControls() {
@@ -131,7 +134,7 @@ void GamePlaySceneSleeping::wireControls() {
   dressControls.onClose = [this] { run(dressGridClosed()); };
   capControls.onItem = [this](int i) { chooseCap(i); };
   capControls.onClose = [this] { run(capGridClosed()); };
-  setControls({&stageTaps, &puff, &phone, &dressControls, &capControls});
+  setControls({&stageTaps, &puff, &phone, &dressControls, &capControls, &music});
 }
 
 void GamePlaySceneSleeping::beginActivity() {
@@ -171,6 +174,9 @@ Stage GamePlaySceneSleeping::stageButtonPressed(int k) {
       break;
     case 3:
       s.then({{1, {arm(capControls)}}});
+      break;
+    default:
+      s.then({{1.3333, {show(sleepHandPointer), arm(music)}}});
       break;
   }
   return s;
@@ -328,9 +334,48 @@ Stage GamePlaySceneSleeping::capGridClosed() {
              set(stageButtonReady[4])}}}};
 }
 
-// The puff's sparkle stops with the finger.
+// ---------------------------------------------------------------------------------------------
+// Stage 4, the music box: each tune key plays its lullaby as the background music (the keys
+// stay ready, so tunes can be switched); the finish key brings the game's own music back and
+// ends the activity.
+
+void GamePlaySceneSleeping::musicKeyTouched(int k) {
+  if (k < 3) {
+    playTune(k);
+    return;
+  }
+  run(musicFinished());
+}
+
+void GamePlaySceneSleeping::playTune(int k) {
+  stopbackGroundMusic();
+  playbackGroundMusic(m::sound::tunes[k]);
+  currentTune = k;
+  execute(play(musicTimeline, m::clip::Press[k]), *this);
+  musicKeyPressed[k] = true;
+}
+
+Stage GamePlaySceneSleeping::musicFinished() {
+  return {
+      "musicFinished",
+      {{0,
+        {disarm(music), call([this] {
+           stopbackGroundMusic();
+           playbackGroundMusic(m::sound::gameMusic);
+         }),
+         hide(sleepHandPointer), stop(musicTimeline), pose(musicTimeline, m::frame::musicKeysAway),
+         play(musicTimeline, m::clip::Removebtn)}},
+       {1, completionSparkle()},
+       {2, {handOver()}}}};
+}
+
+// The key let go rises again; the puff's sparkle stops with the finger.
 void GamePlaySceneSleeping::activityTouchEnded(const TouchPoint&) {
   if (applyParticle) applyParticle->stopSystem();
+  if (musicKeyPressed[currentTune]) {
+    musicKeyPressed[currentTune] = false;
+    execute(play(musicTimeline, m::clip::Unpress[currentTune]), *this);
+  }
 }
 
 void GamePlaySceneSleeping::cancel(RefPtr<Action>& pending) {
@@ -339,9 +384,10 @@ void GamePlaySceneSleeping::cancel(RefPtr<Action>& pending) {
 }
 
 std::vector<Stage> GamePlaySceneSleeping::stages() {
-  std::vector<Stage> all = {opening(),     callPlaced(),      puffHint(),  faceShines(),
-                            dressChosen(), dressGridClosed(), capChosen(), capGridClosed()};
-  for (int k : {0, 2, 3}) all.push_back(stageButtonPressed(k));
+  std::vector<Stage> all = {opening(),    callPlaced(),    puffHint(),
+                            faceShines(), dressChosen(),   dressGridClosed(),
+                            capChosen(),  capGridClosed(), musicFinished()};
+  for (int k : {0, 2, 3, 4}) all.push_back(stageButtonPressed(k));
   for (int k = 0; k < 3; ++k) all.push_back(numberDialled(k));
   return all;
 }

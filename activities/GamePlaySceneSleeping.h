@@ -112,6 +112,13 @@ class GamePlaySceneSleeping : public ActivityScene {
   bool& capCloseReady = capControls.closeActive;
   std::array<bool, 6>& capItemReady = capControls.itemActive;
 
+  // The music box: three tunes, switched at will, and the finish key (the fourth).
+  TapGroup<4> music{"musicKeys", [this](int k) { musicKeyTouched(k); }};
+  std::array<engine::Node*, 4>& musicKeys = music.nodes;
+  std::array<bool, 4>& musicKeyReady = music.armed;
+  std::array<bool, 3> musicKeyPressed{};
+  int currentTune = 0;
+
   // --- the choices made, 1 to 6 (0: none yet)
   int chosenDress = 0;
   int chosenCap = 0;
@@ -147,6 +154,9 @@ class GamePlaySceneSleeping : public ActivityScene {
   void chooseCap(int index);
   Stage capChosen();
   Stage capGridClosed();
+  void musicKeyTouched(int k);
+  void playTune(int k);
+  Stage musicFinished();
 
   Command praise();
   void cancel(engine::RefPtr<engine::Action>& pending);

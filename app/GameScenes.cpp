@@ -4,6 +4,7 @@
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlaySceneSleeping.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -24,7 +25,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneClassGame::createScene,           // 6 class game
       nullptr,                                        // 7 eating
       nullptr,                                        // 8 cooking
-      nullptr,                                        // 9 sleeping
+      &GamePlaySceneSleeping::createScene,            // 9 sleeping
       nullptr,                                        // 10 bedtime
   };
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
