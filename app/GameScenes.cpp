@@ -1,10 +1,12 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
 #include "activities/GamePlaySceneSleeping.h"
+#include "activities/GamePlaySceneSpa.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -18,12 +20,12 @@ void fillSceneFactories(SceneFactories& scenes) {
   // and its map button does not react.
   scenes.activities = {
       &GamePlaySceneFirstDaySchool::createScene,      // 1 first day at school
-      nullptr,                                        // 2 spa
+      &GamePlaySceneSpa::createScene,                 // 2 spa
       &GamePlaySceneGettingReadySchool::createScene,  // 3 getting ready for school
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
       nullptr,                                        // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
-      nullptr,                                        // 7 eating
+      &GamePlaySceneEating::createScene,              // 7 eating
       nullptr,                                        // 8 cooking
       &GamePlaySceneSleeping::createScene,            // 9 sleeping
       nullptr,                                        // 10 bedtime
