@@ -7,6 +7,7 @@
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
+#include "shell/GamePlaySceneSnapShot.h"
 #include "shell/LevelUp.h"
 
 namespace tumbleberry {
@@ -27,6 +28,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       nullptr,                                        // 9 sleeping
       nullptr,                                        // 10 bedtime
   };
+  scenes.photo = &GamePlaySceneSnapShot::createScene;
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
     if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {
       host.addChild(overlay, 20);
