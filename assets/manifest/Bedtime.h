@@ -103,10 +103,10 @@ inline constexpr const char* inComingGE = "inComingGE";
 
 // Frames at which the scene replays a clip or pauses a timeline: rest poses of those clips.
 namespace frame {
-inline constexpr int stageButtons[3] = {70, 220, 560};  // main: the milk, the book, the night
-inline constexpr int milkDrop = 70;                     // milk table: "MilkDrop"
-inline constexpr int sugarDrop = 260;                   // "SpoonSugarDrop"
-inline constexpr int girlDrink = 490;                   // "GirlDrink"
+inline constexpr int stageButtons[3] = {70, 220, 560};       // main: the milk, the book, the night
+inline constexpr int milkDrop = 70;                          // milk table: "MilkDrop"
+inline constexpr int sugarDrop = 260;                        // "SpoonSugarDrop"
+inline constexpr int girlDrink = 490;                        // "GirlDrink"
 inline constexpr int fruitPause[4] = {740, 840, 940, 1040};  // paused while fruit i is held
 }  // namespace frame
 
@@ -120,6 +120,9 @@ inline constexpr engine::Vec2 handAtClock{228.38f, 134.36f};  // the night clock
 // Numbered textures: the folder, then 1 to 6 and ".png".
 namespace texture {
 inline constexpr const char* masks = "eyeMask/";
+// Activity 9's night dresses and caps, 1 to 6.
+inline constexpr const char* dresses = "Sleeping/Dress/";
+inline constexpr const char* caps = "Sleeping/Cap/";
 }  // namespace texture
 
 namespace sound {
