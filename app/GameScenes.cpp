@@ -4,6 +4,7 @@
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlayScenelast.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -26,7 +27,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       nullptr,                                        // 7 eating
       nullptr,                                        // 8 cooking
       nullptr,                                        // 9 sleeping
-      nullptr,                                        // 10 bedtime
+      &GamePlayScenelast::createScene,                // 10 bedtime
   };
   scenes.photo = &GamePlaySceneSnapShot::createScene;
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
