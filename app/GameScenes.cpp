@@ -1,9 +1,11 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlaySceneSpa.h"
 #include "activities/GamePlayScenelast.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
@@ -19,12 +21,12 @@ void fillSceneFactories(SceneFactories& scenes) {
   // and its map button does not react.
   scenes.activities = {
       &GamePlaySceneFirstDaySchool::createScene,      // 1 first day at school
-      nullptr,                                        // 2 spa
+      &GamePlaySceneSpa::createScene,                 // 2 spa
       &GamePlaySceneGettingReadySchool::createScene,  // 3 getting ready for school
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
       nullptr,                                        // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
-      nullptr,                                        // 7 eating
+      &GamePlaySceneEating::createScene,              // 7 eating
       nullptr,                                        // 8 cooking
       nullptr,                                        // 9 sleeping
       &GamePlayScenelast::createScene,                // 10 bedtime

@@ -34,6 +34,9 @@ void DragGroupBase::moved(const TouchPoint& p) {
     if (on.dragged) on.dragged(static_cast<int>(i), p);
     if (!dragging[i]) continue;  // the handler may have ended the drag
     if (step.rubs && item && sound && step.rubs->rub(worldBox(item), *sound)) {
+      // Rubbed to the end: like a drop, the drag is over and the step done.
+      dragging[i] = false;
+      armedFlags()[i] = false;
       trace("rubbed", static_cast<int>(i));
       if (on.rubbed) on.rubbed(static_cast<int>(i));
       continue;
@@ -65,6 +68,13 @@ void DragGroupBase::ended(const TouchPoint& p) {
 
 void DragGroupBase::setArmed(bool on_) {
   for (bool& f : armedFlags()) f = on_;
+}
+
+void DragGroupBase::armStep(int step, bool on_) {
+  const std::span<bool> armed = armedFlags();
+  if (step < 0 || static_cast<size_t>(step) >= armed.size()) return;
+  armed[static_cast<size_t>(step)] = on_;
+  trace(on_ ? "armed" : "disarmed", step);
 }
 
 bool DragGroupBase::anyDragging() {

@@ -49,7 +49,7 @@ class DragGroupBase : public Control {
     std::function<void(int step)> picked;
     std::function<void(int step, const TouchPoint& p)> dragged;  // after the item followed
     std::function<void(int step, int target)> dropped;
-    std::function<void(int step)> rubbed;    // its rub area is done
+    std::function<void(int step)> rubbed;    // its rub area is done: the drag ends, disarmed
     std::function<void(int step)> released;  // let go away from a target, on its way home
   };
 
@@ -58,6 +58,9 @@ class DragGroupBase : public Control {
   void ended(const TouchPoint& p) override;
   // Arms or disarms every step.
   void setArmed(bool on) override;
+  // Arms or disarms one step, traced as "armed" / "disarmed" with its index: for steps that
+  // open a few at a time (one girl's requests among nine).
+  void armStep(int step, bool on);
 
   // Sends the step's item home as the rules say.
   void sendHome(int step);

@@ -100,6 +100,20 @@ case $case_name in
     size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
     [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
     ;;
+  activity07)
+    # Activity 7 alone: launch, the map's seventh button, then its autoplay script without the
+    # two lines that come from activity 6's overlay; its overlay's replay starts it again, so
+    # the overlay carries the number 7.
+    { cat "$scripts/launch.script" "$here/map07.script"
+      tail -n +3 "$scripts/activity07.script"
+      printf 'tap @replay\nuntil scene GamePlaySceneEating 3\n'
+    } >"$work/a7.script"
+    play "$work/a7.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 7 failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a7-18-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
     # headless, must give the same trace as the live session up to its last input.
@@ -134,6 +148,20 @@ case $case_name in
     n=$(wc -l <"$work/replay.jsonl")
     head -n "$n" "$work/live.jsonl" | cmp - "$work/replay.jsonl" \
       || fail "the replay's trace differs from the live session's"
+    ;;
+  activity02)
+    # The spa alone: launch, the map's second button, and activity02.script without its first
+    # two commands (the previous activity's overlay and the wait for this scene).
+    { cat "$scripts/launch.script" "$scripts/map-spa.script"
+      awk '/^[[:space:]]*(#|$)/ {print; next} n < 2 {n++; next} {print}' \
+        "$scripts/activity02.script"; } >"$work/spa.script"
+    play "$work/spa.script" "$work/t.jsonl" || fail "the spa's script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    sed -n '/"name":"GamePlaySceneSpa","phase":"ready"/,$p' "$work/t.jsonl" \
+      | grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' \
+      || fail "the spa did not reach its level-complete overlay"
     ;;
   activity04)
     # Activity 4 alone: launch, the map's fourth button, then its autoplay script without the
