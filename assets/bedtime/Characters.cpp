@@ -8,6 +8,7 @@
 // the head's sway), because one node carries two timelines of the same file.
 
 #include "assets/bedtime/Bedtime.h"
+#include "assets/builders/NightWear.h"
 #include "assets/builders/Palette.h"
 #include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
@@ -15,8 +16,6 @@
 namespace assets::bedtime {
 namespace {
 
-using assetgen::Image;
-using assetgen::Pen;
 using namespace palette;
 
 constexpr int kBreathFirst = 1, kBreathLast = 121;
@@ -25,6 +24,8 @@ constexpr int kBreathFirst = 1, kBreathLast = 121;
 // mouth's drop (checked against the dolls when they are made).
 constexpr Vec2 kGirlEyesAt{0, 196}, kGirlMouthAt{0, 179};
 constexpr Vec2 kMommyEyesAt{0, 246.48f}, kMommyMouthAt{0, 231.52f};
+
+namespace nw = assets::manifest::nightwear;
 
 const DollNames kMommyNames{"MainBone", "BodyBone", "FaceBone"};
 
@@ -53,16 +54,6 @@ void checkPoint(const Doll& doll, const std::string& path, Vec2 expected) {
   }
 }
 
-DollStyle nightStyle() {
-  DollStyle s = schoolGirlStyle();
-  s.top = Rgba::hex("#d9c8ff");  // a plain nightie; the one chosen in activity 9 replaces it
-  s.topTrim = kWhite;
-  s.bottom = Rgba::hex("#d9c8ff");
-  s.longSleeves = true;
-  s.socks = kSkin;
-  return s;
-}
-
 DollStyle eveningMotherStyle() {
   DollStyle s = motherStyle();
   s.top = Rgba::hex("#8fa8f0");  // a cosy evening cardigan
@@ -72,13 +63,8 @@ DollStyle eveningMotherStyle() {
   return s;
 }
 
-// A see-through stand-in: the cap slot stays empty until the scene gives it activity 9's cap.
-Image emptyPicture() {
-  return Image(8, 8);
-}
-
 LayoutNode maskNode(float scale, float eyesDrop) {
-  LayoutNode mask = LayoutNode::sprite("eyeMask", kMasks + "/1.png");
+  LayoutNode mask = LayoutNode::sprite(nw::node::eyeMaskPart, kMasks + "/1.png");
   mask.position = {0, eyesDrop};
   mask.scaleX = mask.scaleY = scale;
   mask.visible = false;
@@ -115,17 +101,14 @@ Vec2 mommyMouth() {
 }
 
 LayoutDocument girlLayout(PictureStore& pics) {
-  Doll girl(pics, kDolls + "/Girl", m::node::girl, nightStyle());
-  // The mask lies over the eyes: the head's centre is 50 above the face bone, the eyes 4 below.
-  girl.attach(girl.facePath(), maskNode(kGirlMaskScale, 46));
-  LayoutNode cap = spriteOf("cap", pics.add(kDolls + "/Girl/capSlot.png", emptyPicture()), {0, 22},
-                            {0.5f, 0.2f});
-  cap.visible = false;
-  cap.localZ = 4;
-  girl.attach(girl.hairPath(), cap);
+  // The heroine as the sleeping activity dresses her: the plain nightie, which the scene swaps
+  // for the night dress chosen there, and the hidden cap.
+  Doll girl(pics, kDolls + "/Girl", m::node::girl, nightGirlStyle());
+  dressForTheNight(girl);
+  girl.attach(nw::node::faceBone, maskNode(kGirlMaskScale, nw::place::eyesMiddle.y));
   checkPoint(girl, m::node::girlEyeMask, kGirlEyesAt);
   checkPoint(girl, m::node::girlDress, {0, 96});
-  checkPoint(girl, girl.hairPath(), {0, 200});
+  checkPoint(girl, nw::node::cap, {0, 200});
   TimelineBuilder tl;
   girl.rest(tl, 0);
   breath(girl, tl);

@@ -1,7 +1,7 @@
-// The sounds of bedtime that no other activity shares: the sugar, the gulps and the bites, the
-// mother's story over a music box, the lamp going out, the clock ticking through the night,
-// the morning, and the end of the game. The start line, the selection, sparkle, pouring, mask
-// and camera sounds are shared ones (assets/sounds).
+// The sounds of bedtime that no other activity shares: the sugar, the gulps, the mother's
+// story over a music box, the lamp going out, the clock ticking through the night, the
+// morning, and the end of the game. The start line, the selection, sparkle, pouring, bite,
+// mask and camera sounds are shared ones (assets/sounds).
 
 #include <string>
 
@@ -39,21 +39,6 @@ Sound drink(const path& scratch) {
   }
   s.mix(sfx::say(Character::Girl, "Yummy!", scratch), 0.95, 0.9);
   sfx::level(s, 0.8);
-  return s;
-}
-
-// A crunchy bite, twice.
-Sound bite(const path&) {
-  assetgen::Random rng(1002);
-  Sound s = Sound::silence(0.4);
-  for (int i = 0; i < 2; ++i) {
-    for (int k = 0; k < 4; ++k) {
-      Sound crunch = assetgen::noiseBand(rng, 2400 + k * 500, 2, 0.04);
-      assetgen::envelopeAD(crunch, 0.001, 0.035);
-      s.mix(crunch, 0.02 + i * 0.18 + k * 0.022, 0.8);
-    }
-  }
-  sfx::level(s, 0.7);
   return s;
 }
 
@@ -140,7 +125,6 @@ const bool registered = registerSounds(
     {
         {"sounds/sugeradd.mp3", sugarAdded},
         {"sounds/drinka.mp3", drink, kSpokenCost},
-        {"sounds/eat1.mp3", bite},
         spoken("sounds/story-listen.mp3", Character::Mother, "Story time! Tap the book."),
         {"sounds/story.mp3", story, kSpokenCost * 3},
         spoken("sounds/lamp-turn-off.mp3", Character::Mother,

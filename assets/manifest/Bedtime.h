@@ -5,6 +5,7 @@
 // activity 9 (the settings "DressSelect", "CapSelect", "CapSelectCheck").
 
 #include "assets/manifest/Common.h"
+#include "assets/manifest/NightWear.h"
 #include "engine/core/Geometry.h"
 
 namespace assets::manifest::bedtime {
@@ -52,9 +53,9 @@ inline constexpr const char* fruits[4] = {"fruit0", "fruit1", "fruit2", "fruit3"
 inline constexpr const char* bookPage = "page1";
 inline constexpr const char* clock = "clock";
 // Inside "Girl" and "Mommy" (the mother's bones are "MainBone" and "FaceBone").
-inline constexpr const char* girlEyeMask = "Main/BodyBone/faceBone/eyeMask";
-inline constexpr const char* girlDress = "Main/BodyBone/DressDownBone2/DressUpper2";
-inline constexpr const char* girlCap = "Main/BodyBone/faceBone/HairBone/cap";
+inline constexpr const char* girlEyeMask = nightwear::node::eyeMask;
+inline constexpr const char* girlDress = nightwear::node::dress;  // activity 9's night dress
+inline constexpr const char* girlCap = nightwear::node::cap;      // and cap
 inline constexpr const char* mommyEyeMask = "MainBone/BodyBone/FaceBone/eyeMask";
 // The closing overlay: "popup" holds the first hearts; the rest are its root's children.
 inline constexpr const char* overlayCard = "popup";
@@ -121,8 +122,8 @@ inline constexpr engine::Vec2 handAtClock{228.38f, 134.36f};  // the night clock
 namespace texture {
 inline constexpr const char* masks = "eyeMask/";
 // Activity 9's night dresses and caps, 1 to 6.
-inline constexpr const char* dresses = "Sleeping/Dress/";
-inline constexpr const char* caps = "Sleeping/Cap/";
+inline constexpr const char* dresses = nightwear::texture::dresses;
+inline constexpr const char* caps = nightwear::texture::caps;
 }  // namespace texture
 
 namespace sound {
