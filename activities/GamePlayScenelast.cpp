@@ -23,8 +23,8 @@ namespace m = assets::manifest::bedtime;
 
 namespace {
 
-constexpr int kChoices = 6;             // dresses, caps and masks: 1 to 6
-constexpr float kPhotoFade = 0.8f;      // into the photo scene
+constexpr int kChoices = assets::manifest::nightwear::kChoices;  // dresses and caps, 1 to 6
+constexpr float kPhotoFade = 0.8f;                               // into the photo scene
 constexpr double kMaskOnFace = 0.6666;  // the mask's flight, then it is on both faces
 
 std::string numbered(const char* folder, int n) {
