@@ -1,7 +1,7 @@
 // "levelUpMenuEnd.csb", the closing overlay of the whole game: a dimmed screen, a card ("popup")
 // with the sun and the moon of the girl's day, three stars and a ribbon, the home, replay and
 // capture buttons, and two heart bursts ("popup/heart0", "heart1"). "inComingGE" brings it
-// all in; the buttons are full size by frame 28.
+// all in (0.8 s, before the scene's last sound of it); the buttons are full size by frame 28.
 
 #include "assets/bedtime/Bedtime.h"
 #include "assets/builders/Buttons.h"
@@ -125,21 +125,20 @@ LayoutDocument endOverlayLayout(PictureStore& pics) {
   const std::string cardPath = m::node::overlayCard;
   tl.opacity("Dim", 0, 0);
   tl.opacity("Dim", 12, 255);
-  tl.opacity("Dim", 60, 255);
+  tl.opacity("Dim", 48, 255);
   tl.position(cardPath, 0, kCardAway, KeyEase::BounceOut);
   tl.position(cardPath, 26, kCardAt);
-  tl.position(cardPath, 60, kCardAt);
+  tl.position(cardPath, 48, kCardAt);
   tl.scale(cardPath, 0, 0.8f, KeyEase::QuadOut);
   tl.scale(cardPath, 20, 1.0f);
-  tl.scale(cardPath, 60, 1.0f);
+  tl.scale(cardPath, 48, 1.0f);
   for (int i = 0; i < 3; ++i) {
     const std::string path = cardPath + "/Star" + std::to_string(i + 1);
-    const int at = 26 + i * 8;
+    const int at = 22 + i * 6;
     tl.scale(path, 0, 0.f);
     tl.scale(path, at, 0.f, KeyEase::QuadOut);
     tl.scale(path, at + 8, 1.3f);
     tl.scale(path, at + 14, 1.0f);
-    tl.scale(path, 60, 1.0f);
   }
   for (int i = 0; i < 3; ++i) {
     const std::string name = buttons[i].name;
@@ -148,9 +147,8 @@ LayoutDocument endOverlayLayout(PictureStore& pics) {
     tl.scale(name, at, 0.f, KeyEase::QuadOut);
     tl.scale(name, at + 8, 1.15f);
     tl.scale(name, at + 12, 1.0f);
-    tl.scale(name, 60, 1.0f);
   }
-  tl.clip(m::clip::inComingGE, 0, 60);
+  tl.clip(m::clip::inComingGE, 0, 48);
   doc.timeline = tl.build();
   return doc;
 }

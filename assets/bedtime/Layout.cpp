@@ -152,7 +152,8 @@ void nightStage(TimelineBuilder& tl) {
   const int f = m::frame::stageButtons[2];
   tl.shown(night, 0, false);
   tl.opacity(night, 0, 0);
-  tl.shown(night, f, true);
+  tl.shown(night, f, false);
+  tl.shown(night, f + 1, true);
   tl.opacity(night, f, 0);
   tl.opacity(night, f + 60, 255);
   tl.opacity("LampGlow", 0, 255);
