@@ -127,7 +127,7 @@ void GamePlayScenelast::bindOverlay() {
   endOverlay->setVisible(false);  // until the morning is over
   addChild(endOverlay, 1);
   endOverlayTimeline = attachTimeline(endOverlay, m::file::endOverlay);
-  auto part = [this](Node* parent, const char* name) {
+  auto part = [](Node* parent, const char* name) {
     Node* n = parent ? parent->getChildByName(name) : nullptr;
     if (!n) log::assetError(std::string(m::file::endOverlay) + ":" + name, "node missing");
     return n;
