@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "activities/GamePlaySceneCooking.h"
 #include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
@@ -27,7 +28,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       nullptr,                                        // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
       &GamePlaySceneEating::createScene,              // 7 eating
-      nullptr,                                        // 8 cooking
+      &GamePlaySceneCooking::createScene,             // 8 cooking
       nullptr,                                        // 9 sleeping
       &GamePlayScenelast::createScene,                // 10 bedtime
   };
