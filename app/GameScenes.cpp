@@ -8,9 +8,11 @@
 #include "activities/GamePlaySceneItemFinding.h"
 #include "activities/GamePlaySceneSleeping.h"
 #include "activities/GamePlaySceneSpa.h"
+#include "activities/GamePlayScenelast.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
+#include "shell/GamePlaySceneSnapShot.h"
 #include "shell/LevelUp.h"
 
 namespace tumbleberry {
@@ -29,8 +31,9 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneEating::createScene,              // 7 eating
       &GamePlaySceneCooking::createScene,             // 8 cooking
       &GamePlaySceneSleeping::createScene,            // 9 sleeping
-      nullptr,                                        // 10 bedtime
+      &GamePlayScenelast::createScene,                // 10 bedtime
   };
+  scenes.photo = &GamePlaySceneSnapShot::createScene;
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
     if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {
       host.addChild(overlay, 20);

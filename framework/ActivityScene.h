@@ -126,12 +126,14 @@ class ActivityScene : public loadAd {
   engine::ParticleSystem* particleChild(const char* name, engine::Node* parent = nullptr);
   // Loads `file`'s timeline, runs it on `node` and pauses it at frame 0.
   engine::Timeline* attachTimeline(engine::Node* node, const char* file);
+  // Replaces this scene by `scene` with the fade; a scene that could not be built (an asset
+  // error naming `what`) leaves the player here, with the listeners and touches back.
+  void leaveFor(engine::Scene* scene, const std::string& what);
 
  private:
   bool homeTouched(engine::Vec2 point);
   bool nextTouched(engine::Vec2 point);
   bool cameraHit(engine::Vec2 point) const;
-  void leaveFor(engine::Scene* scene, const std::string& what);
   void registerListeners();
   TouchPoint pointOf(const engine::Touch* touch) const;
 

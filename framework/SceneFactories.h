@@ -1,7 +1,8 @@
 #pragma once
 // The scenes that the framework must be able to start without knowing the folders above it:
-// the activity map, the ten activities and the level-complete overlay. The app fills the table
-// once at start-up (app/GameScenes.cpp); an empty entry is a scene that does not exist yet.
+// the activity map, the ten activities, the level-complete overlay and the photo scene. The app
+// fills the table once at start-up (app/GameScenes.cpp); an empty entry is a scene that does not
+// exist yet.
 
 #include <array>
 #include <functional>
@@ -24,6 +25,8 @@ struct SceneFactories {
   std::array<std::function<engine::Scene*()>, kActivities> activities;
   // Puts the level-complete overlay for activity `number` over `host` and shows it.
   std::function<void(ActivityScene& host, int number)> showLevelComplete;
+  // The photo just taken, full screen (the last activity ends there).
+  std::function<engine::Scene*()> photo;
 };
 
 }  // namespace tumbleberry

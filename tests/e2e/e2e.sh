@@ -128,6 +128,25 @@ case $case_name in
     fi
     [ -s "$work/shots/a8-28-level-complete.png" ] || fail "no picture of the overlay"
     ;;
+  activity10)
+    # Activity 10 alone: launch, the map's tenth button, its autoplay script without the two
+    # lines that come from activity 9's overlay, to the photo scene, whose home leads back to
+    # the main menu and the map. The photo is a 960 x 640 PNG of the scene.
+    { cat "$scripts/launch.script" "$here/map10.script"
+      tail -n +3 "$scripts/activity10.script"
+      cat "$here/activity10-exit.script"
+    } >"$work/a10.script"
+    play "$work/a10.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 10 failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a10-20-photo.png" ] || fail "no picture of the photo scene"
+    photo="$work/data/GalleryImageName.png"
+    [ "$(head -c 8 "$photo" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
+      || fail "the photo is not a PNG"
+    size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
+    [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
+    ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
     # headless, must give the same trace as the live session up to its last input.
