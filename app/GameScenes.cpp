@@ -3,6 +3,7 @@
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
+#include "promo/exitMenu.h"
 #include "shell/GamePlaySceneSelection.h"
 #include "shell/LevelUp.h"
 
@@ -29,6 +30,9 @@ void fillSceneFactories(SceneFactories& scenes) {
       host.addChild(overlay, 20);
       overlay->showLevel();
     }
+  };
+  scenes.exitDialog = [](engine::Menu* menu, engine::Layer& host) -> engine::Layer* {
+    return exitMenu::createExitMenu(menu, &host);
   };
 }
 

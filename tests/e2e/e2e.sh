@@ -98,10 +98,20 @@ case $case_name in
       done
       fail "no $1 within $2 s: $(tail -3 "$work/err")"
     }
+    wait_for_after() {  # wait_for_after FIRST THEN SECONDS: THEN in a line after FIRST's
+      for _ in $(seq $(($3 * 10))); do
+        sed -n "/$1/,\$p" "$work/live.jsonl" 2>/dev/null | grep -q "$2" && return 0
+        sleep 0.1
+      done
+      fail "no $2 after $1 within $3 s: $(tail -3 "$work/err")"
+    }
     wait_for '"name":"MainMenu","phase":"ready"' 30
     window=$(xdotool search --sync --name Tumbleberry | head -1)
     xdotool mousemove --window "$window" 480 330 click 1       # Play
     wait_for '"name":"GamePlaySceneSelection","phase":"ready"' 10
+    # The map's exit dialog holds touches off for its first 3 s.
+    wait_for_after '"name":"GamePlaySceneSelection","phase":"ready"' \
+      '"key":"touchState","type":"bool","value":true' 10
     xdotool mousemove --window "$window" 112 500 mousedown 1 sleep 0.2 mouseup 1  # activity 1
     wait_for '"name":"GamePlaySceneFirstDaySchool","phase":"ready"' 10
     sleep 0.5

@@ -60,7 +60,8 @@ class SkeletonTest : public ActivityFixture<StubActivity>,
     StubActivity::nextRow = GetParam();
     ActivityFixture::SetUp();
     if (HasFatalFailure()) return;
-    run(0.6);  // the entry transition
+    run(0.6);             // the entry transition
+    runUntilTouchesOn();  // the exit dialog's first 3 s
   }
   const ActivityConfig& row() const { return activityConfig(GetParam()); }
   engine::Vec2 probeAt() const { return {480, 320}; }
