@@ -45,17 +45,23 @@ exitMenu* exitMenu::createExitMenu(Menu* menu, Layer* layer) {
 }
 
 exitMenu::~exitMenu() {
-  Director* director = Director::tryInstance();
-  if (director && keyListener) director->eventDispatcher().removeEventListener(keyListener);
+  dropKeyListener();
 }
 
 // The scene is going: the back key must not reach a dialog that is no longer on screen, and
 // a late answer of the exit feed must not build one.
 void exitMenu::onExit() {
-  if (keyListener) Director::instance().eventDispatcher().removeEventListener(keyListener);
-  keyListener = nullptr;
+  dropKeyListener();
   alive_.reset();
   loadAd::onExit();
+}
+
+void exitMenu::dropKeyListener() {
+  Director* director = Director::tryInstance();
+  if (director && keyListener && keyListener->isRegistered()) {
+    director->eventDispatcher().removeEventListener(keyListener.get());
+  }
+  keyListener = nullptr;
 }
 
 bool exitMenu::init(Menu* menu, Layer* layer) {
@@ -162,7 +168,7 @@ void exitMenu::registerKeyListener() {
   if (keyListener) return;
   keyListener = KeyboardListener::create();
   keyListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
-  Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener,
+  Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener.get(),
                                                                            kKeyPriority);
 }
 

@@ -14,12 +14,13 @@
 #include <memory>
 
 #include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/input/EventListener.h"
 #include "engine/input/Touch.h"
 #include "framework/loadAd.h"
 #include "promo/PromotionFeeds.h"
 
 namespace engine {
-class KeyboardListener;
 class Layer;
 class Menu;
 class Timeline;
@@ -68,7 +69,9 @@ class exitMenu : public loadAd {
   engine::Node* exitIcon0 = nullptr;
   engine::Node* exitIcon1 = nullptr;
   engine::Menu* hostMenu = nullptr;
-  engine::KeyboardListener* keyListener = nullptr;
+  // Held: a host that drops every listener (the map choosing an activity) must not leave the
+  // dialog with a pointer to a freed one.
+  engine::RefPtr<engine::KeyboardListener> keyListener;
   engine::Node* exitRoot = nullptr;
   engine::Timeline* exitTimeline = nullptr;
   bool exitShowing = false;
@@ -86,6 +89,7 @@ class exitMenu : public loadAd {
   bool buildWithApps();
   bool placeLayout(const char* file);
   void registerKeyListener();
+  void dropKeyListener();
   void open();
   void close();
   void closingSteps();

@@ -456,5 +456,23 @@ TEST_F(ExitMenuTest, ADialogWhoseSceneHasGoneHearsNothing) {
   gone->release();
 }
 
+// The map drops every listener when an activity is chosen, its dialog's key listener too; the
+// activity's own dialog, built during the fade, must keep the back key all the same.
+TEST_F(ExitMenuTest, TheBackKeyFollowsThePlayerFromTheMapIntoAnActivity) {
+  serve();
+  sheetOnDisk();
+  GamePlaySceneSelection* map = enterMap();
+  untilBuilt(dialogOfMap());
+  runUntilTouchesOn();
+  tap(centreOf(map->selectionRoot->getChildByName("button0")));
+  ASSERT_TRUE(runUntilReady(activityClass(1), 1));
+  auto* d = dynamic_cast<exitMenu*>(layer<ActivityScene>()->exitLayer);
+  ASSERT_NE(d, nullptr);
+  ASSERT_NE(d->exitIcon0, nullptr) << "built with the apps";
+  EXPECT_EQ(events().listenerCount(engine::EventListener::Type::Keyboard), 1u);
+  back();
+  EXPECT_TRUE(d->exitShowing);
+}
+
 }  // namespace
 }  // namespace tumbleberry::testing
