@@ -35,7 +35,10 @@ constexpr int kKeyPriority = 3;
 
 Node* childOf(Node* parent, const char* name, const char* file) {
   Node* n = parent ? parent->getChildByName(name) : nullptr;
-  if (!n) log::assetError(std::string(file) + ":" + m::node::panel + "/" + name, "node missing");
+  if (!n) {
+    log::assetError(std::string(file) + ":" + (parent ? parent->getName() : "") + "/" + name,
+                    "node missing");
+  }
   return n;
 }
 }  // namespace
