@@ -1,6 +1,8 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "activities/GamePlaySceneCooking.h"
+#include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
@@ -24,8 +26,8 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
       nullptr,                                        // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
-      nullptr,                                        // 7 eating
-      nullptr,                                        // 8 cooking
+      &GamePlaySceneEating::createScene,              // 7 eating
+      &GamePlaySceneCooking::createScene,             // 8 cooking
       nullptr,                                        // 9 sleeping
       nullptr,                                        // 10 bedtime
   };
