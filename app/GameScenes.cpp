@@ -11,6 +11,7 @@
 #include "activities/GamePlayScenelast.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
+#include "promo/exitMenu.h"
 #include "shell/GamePlaySceneSelection.h"
 #include "shell/GamePlaySceneSnapShot.h"
 #include "shell/LevelUp.h"
@@ -39,6 +40,9 @@ void fillSceneFactories(SceneFactories& scenes) {
       host.addChild(overlay, 20);
       overlay->showLevel();
     }
+  };
+  scenes.exitDialog = [](engine::Menu* menu, engine::Layer& host) -> engine::Layer* {
+    return exitMenu::createExitMenu(menu, &host);
   };
 }
 

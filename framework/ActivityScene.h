@@ -57,6 +57,7 @@ class ActivityScene : public loadAd {
   // before the next row). Stages that depend on a choice are given for one choice.
   virtual std::vector<Stage> stages() { return {}; }
 
+  void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
   // Listeners back and touches on, after a way out turned out to lead nowhere (a scene that
@@ -87,6 +88,8 @@ class ActivityScene : public loadAd {
   engine::Timeline* handPointerTimeline = nullptr;
   // Particle nodes of the layout fetched by LoadButton, in the order of the config.
   std::vector<engine::ParticleSystem*> layoutParticles;
+  // The exit dialog, added on entering (null without one).
+  engine::Layer* exitLayer = nullptr;
 
  protected:
   virtual const ActivityConfig& config() const = 0;
