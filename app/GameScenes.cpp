@@ -6,10 +6,14 @@
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlaySceneSleeping.h"
 #include "activities/GamePlaySceneSpa.h"
+#include "activities/GamePlayScenelast.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
+#include "promo/exitMenu.h"
 #include "shell/GamePlaySceneSelection.h"
+#include "shell/GamePlaySceneSnapShot.h"
 #include "shell/LevelUp.h"
 
 namespace tumbleberry {
@@ -27,14 +31,18 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneClassGame::createScene,           // 6 class game
       &GamePlaySceneEating::createScene,              // 7 eating
       &GamePlaySceneCooking::createScene,             // 8 cooking
-      nullptr,                                        // 9 sleeping
-      nullptr,                                        // 10 bedtime
+      &GamePlaySceneSleeping::createScene,            // 9 sleeping
+      &GamePlayScenelast::createScene,                // 10 bedtime
   };
+  scenes.photo = &GamePlaySceneSnapShot::createScene;
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
     if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {
       host.addChild(overlay, 20);
       overlay->showLevel();
     }
+  };
+  scenes.exitDialog = [](engine::Menu* menu, engine::Layer& host) -> engine::Layer* {
+    return exitMenu::createExitMenu(menu, &host);
   };
 }
 
