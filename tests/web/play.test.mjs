@@ -21,6 +21,9 @@ after(async () => {
 // Design points (origin bottom left) to the page's CSS pixels: the page is 960 x 640.
 const at = (x, y) => ({x, y: 640 - y});
 const shots = process.env.TB_WEB_SHOTS;
+// The scene-touch flag set again: the map holds touches while its dialog may come.
+const touchesAllowed = (page) => page.waitForConsole(
+    (t) => t.includes('"key":"touchState"') && t.includes('"value":true'), 15000);
 async function keep(page, name) {
   if (!shots) return;
   fs.mkdirSync(shots, {recursive: true});
@@ -37,7 +40,7 @@ test('touches take the game from the launch to activity 1', async () => {
   const play = at(480, 330);
   await page.tap(play.x, play.y);
   await sceneReady(page, 'GamePlaySceneSelection', 10000);
-  await new Promise((r) => setTimeout(r, 1000));
+  await touchesAllowed(page);
   await keep(page, 'page-map');
   const first = at(112, 154);
   await page.tap(first.x, first.y);
@@ -54,6 +57,52 @@ test('the first pack holds everything up to the main menu', async () => {
   await new Promise((r) => setTimeout(r, 2000));  // the menu's own animations and sounds
   const missing = page.console.filter((c) => c.text.includes('"kind":"asset-error"'));
   assert.deepEqual(missing.map((c) => c.text), []);
+  assert.deepEqual(page.errors, []);
+});
+
+// Into the map by touch, where the exit dialog shows the promotion's apps.
+async function toTheMap(page) {
+  await page.goto(`${server.url}?trace`);
+  await sceneReady(page, 'MainMenu', 30000);
+  await page.waitFor("document.getElementById('loading').hidden", 30000);
+  const play = at(480, 330);
+  await page.tap(play.x, play.y);
+  await sceneReady(page, 'GamePlaySceneSelection', 10000);
+  await touchesAllowed(page);
+}
+
+async function openExitDialog(page) {
+  const shown = page.waitForConsole((t) => t.includes('"file":"exitMenuLand.csb"') && t.includes('"clip":"exitIn"'), 5000);
+  await page.evaluate('history.back()');  // the browser's back button is the back key
+  await shown;
+  await new Promise((r) => setTimeout(r, 800));  // the dialog slides in
+}
+
+test('the back button opens the exit dialog, whose app opens its store page in a new tab', async () => {
+  const page = await browser.newPage({touch: true});
+  await toTheMap(page);
+  // The tab is not opened for real (it would leave this machine): the page's window.open
+  // records what it was asked.
+  await page.evaluate('window.open = function(url, target) { window.tbOpened = [url, target]; return {}; }');
+  await openExitDialog(page);
+  await keep(page, 'page-exit-dialog');
+  const app = at(310, 387);
+  await page.tap(app.x, app.y);
+  const opened = await page.waitFor('window.tbOpened', 5000);
+  assert.match(opened[0], /^https:\/\/play\.google\.com\/store\/apps\/details\?id=net\.qorlin\.[A-Za-z]+$/);
+  assert.equal(opened[1], '_blank');
+  assert.ok(page.console.some((c) => c.text.includes('"kind":"url"') && c.text.includes('"result":"opened"')));
+  assert.deepEqual(page.errors, []);
+});
+
+test('yes in the exit dialog ends the game and the page says goodbye', async () => {
+  const page = await browser.newPage({touch: true});
+  await toTheMap(page);
+  await openExitDialog(page);
+  const yes = at(350, 229);
+  await page.tap(yes.x, yes.y);
+  await page.waitFor("!document.getElementById('message').hidden", 5000);
+  assert.equal(await page.evaluate("document.getElementById('message-text').textContent"), 'See you soon!');
   assert.deepEqual(page.errors, []);
 });
 
