@@ -25,6 +25,7 @@ export class Browser {
       '--headless', '--remote-debugging-pipe', '--no-first-run', '--no-default-browser-check',
       '--disable-background-networking', '--disable-component-update', '--disable-sync',
       '--disable-extensions', '--disable-features=Translate,MediaRouter', '--mute-audio',
+      '--disable-breakpad', '--disable-crash-reporter',
       '--autoplay-policy=no-user-gesture-required', '--use-angle=swiftshader',
       '--enable-unsafe-swiftshader', '--ignore-gpu-blocklist', `--window-size=${width},${height}`,
       `--user-data-dir=${profile}`, 'about:blank',
@@ -34,6 +35,7 @@ export class Browser {
     const chromium = findChromium();
     if (!chromium) throw new Error('no chromium on PATH (scripts/install-deps installs it)');
     const child = spawn(chromium, args, {stdio: ['ignore', 'ignore', 'pipe', 'pipe', 'pipe']});
+    process.once('exit', () => child.kill('SIGKILL'));
     let log = '';
     child.stderr.on('data', (d) => { log = (log + d).slice(-20000); });
     const b = new Browser(child, profile, () => log);

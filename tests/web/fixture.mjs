@@ -17,6 +17,8 @@ export function servePage() {
     const child = spawn(process.execPath, [path.join(root, 'tools/web-pack/serve.mjs'),
                                            '--root', pageDir, '--promo-server', promoServer],
                         {stdio: ['ignore', 'pipe', 'inherit']});
+    // A test run that ends early still stops the server (which stops the promotion server).
+    process.once('exit', () => child.kill('SIGTERM'));
     let out = '';
     child.stdout.on('data', (d) => {
       out += d;

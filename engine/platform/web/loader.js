@@ -74,7 +74,24 @@
     pack.files.forEach(function(f) {
       var slash = f.path.lastIndexOf('/');
       if (slash > 0) FS.mkdirTree(f.path.slice(0, slash));
+      try { FS.unlink(f.path); } catch (e) { /* not announced */ }
       FS.writeFile(f.path, bytes.subarray(f.offset, f.offset + f.size), {canOwn: true});
+    });
+  };
+  // The files of a pack on its way are there from the start, with their sizes, so what the
+  // engine lists when it starts (an atlas index naming its pages) finds every file; reading
+  // one before its pack has arrived is an I/O error, as a bad disk would give.
+  var announce = function(pack) {
+    var EIO = 29;
+    pack.files.forEach(function(f) {
+      var slash = f.path.lastIndexOf('/');
+      FS.mkdirTree(f.path.slice(0, slash));
+      var node = FS.createFile(f.path.slice(0, slash), f.path.slice(slash + 1), {}, true, false);
+      node.usedBytes = f.size;
+      var ops = {};
+      for (var k in node.stream_ops) ops[k] = node.stream_ops[k];
+      ops.read = ops.mmap = function() { throw new FS.ErrnoError(EIO); };
+      node.stream_ops = ops;
     });
   };
   var loadPacks = function() {
@@ -94,7 +111,9 @@
       // A scripted run plays on virtual time and cannot wait: everything comes first.
       var first = scripted ? packs : packs.slice(0, 1);
       // ?first-pack-only holds the rest back: what the opening scenes read must all be first.
-      var rest = scripted || query.has('first-pack-only') ? [] : packs.slice(1);
+      var rest = scripted ? [] : packs.slice(1);
+      rest.forEach(announce);
+      if (query.has('first-pack-only')) rest = [];
       var chain = Promise.resolve();
       first.forEach(function(p) { chain = chain.then(function() { return load(p); }); });
       return chain.then(function() {
@@ -212,7 +231,8 @@
             // main returns a promise now; its end (a scripted run's) is the run's end.
             exports[name] = function(argc, argv) {
               suspendable(argc, argv).then(ended, function(e) {
-                if (e === 'unwind' || e instanceof ExitStatus) return;
+                if (e === 'unwind') return;  // a player's session: frames go on
+                if (e instanceof ExitStatus) return ended(e.status);  // exit() or _Exit()
                 console.error('tumbleberry: ' + (e && e.stack ? e.stack : e));
               });
               return 0;
