@@ -140,6 +140,13 @@ void premultiplyAlpha(std::span<uint8_t> rgba) {
   }
 }
 
+bool isOpaque(std::span<const uint8_t> rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4) {
+    if (rgba[i] != 255) return false;
+  }
+  return true;
+}
+
 void flipRows(std::span<uint8_t> rgba, int width, int height) {
   const size_t stride = static_cast<size_t>(width) * 4;
   if (rgba.size() < stride * static_cast<size_t>(height)) return;

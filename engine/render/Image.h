@@ -36,6 +36,8 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
 
 // Straight alpha to premultiplied, in place.
 void premultiplyAlpha(std::span<uint8_t> rgba);
+// True when every pixel has alpha 255.
+bool isOpaque(std::span<const uint8_t> rgba);
 // Reverses the row order in place (GL reads rows from the bottom).
 void flipRows(std::span<uint8_t> rgba, int width, int height);
 

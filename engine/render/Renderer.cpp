@@ -6,11 +6,13 @@
 #include <cassert>
 #include <cstddef>
 #include <numeric>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Visibility.h"
 
 namespace engine {
 
@@ -32,6 +34,21 @@ void ortho(float (&m)[16], Size points) {
   m[12] = -1.0f;
   m[13] = -1.0f;
   m[15] = 1.0f;
+}
+
+// The vertices a triangle command uses, or an empty span for a command out of range.
+std::span<const Vertex> commandVertices(const DrawList& list, const DrawCommand& cmd,
+                                        uint32_t& first) {
+  const auto& allIndices = list.indices();
+  if (cmd.indexCount == 0 ||
+      cmd.firstIndex + static_cast<size_t>(cmd.indexCount) > allIndices.size()) {
+    return {};
+  }
+  const uint32_t* idx = allIndices.data() + cmd.firstIndex;
+  const auto [lo, hi] = std::minmax_element(idx, idx + cmd.indexCount);
+  if (*hi >= list.vertices().size()) return {};
+  first = *lo;
+  return std::span(list.vertices()).subspan(*lo, *hi - *lo + 1);
 }
 
 // Draws may not start while a list is being issued (a custom command asking for a render):
@@ -74,13 +91,13 @@ void Renderer::drawFrame(const DrawList& list) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
-  stage(list);
+  stage(list, window_);
   issue(list, window_);
   lastFrameDrawCalls_ = drawCalls_;
   if (overlay_) {
     overlayList_.clear();
     overlay_(overlayList_);
-    stage(overlayList_);
+    stage(overlayList_, window_);
     issue(overlayList_, window_);
   }
   ++framesDrawn_;
@@ -108,7 +125,7 @@ void Renderer::render() {
         glClear(GL_COLOR_BUFFER_BIT);
         glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
       }
-      stage(pass.list);
+      stage(pass.list, pass.target);
       issue(pass.list, pass.target);
     }
   }
@@ -120,39 +137,71 @@ void Renderer::drawList(const DrawList& list, const RenderTarget& target) {
     return;
   }
   bindTarget(target);
-  stage(list);
+  stage(list, target);
   issue(list, target);
 }
 
-// ---- staging: sort, copy vertices, rebase indices, cut batches
+// ---- staging: sort, leave out what cannot be seen, copy vertices, rebase indices, cut batches
 
-void Renderer::stage(const DrawList& list) {
+void Renderer::stage(const DrawList& list, const RenderTarget& target) {
   const auto& cmds = list.commands();
   order_.resize(cmds.size());
   std::iota(order_.begin(), order_.end(), 0u);
   std::stable_sort(order_.begin(), order_.end(),
                    [&cmds](uint32_t a, uint32_t b) { return cmds[a].globalZ < cmds[b].globalZ; });
+  markHidden(list, target);
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  for (uint32_t i : order_) {
+  for (size_t k = 0; k < order_.size(); ++k) {
+    const uint32_t i = order_[k];
     const DrawCommand& cmd = cmds[i];
     if (cmd.kind == DrawCommand::Kind::Custom) {
       batches_.push_back({nullptr, nullptr, {}, 0, 0, 0, static_cast<int>(i)});
-    } else if (cmd.indexCount > 0) {
+    } else if (!hidden_[k]) {
       stageTriangles(list, cmd);
     }
   }
 }
 
+void Renderer::markHidden(const DrawList& list, const RenderTarget& target) {
+  const auto& cmds = list.commands();
+  hidden_.assign(order_.size(), false);
+  // What an opaque picture over the whole target paints over is left out, back to the last
+  // picture of that kind. Only before the first custom command: that may read the pixels
+  // drawn so far, or change the colour mask or any other state under the commands after it.
+  bool coverable = mask_[0] && mask_[1] && mask_[2] && mask_[3];
+  size_t uncovered = 0;
+  for (size_t k = 0; k < order_.size(); ++k) {
+    const DrawCommand& cmd = cmds[order_[k]];
+    if (cmd.kind == DrawCommand::Kind::Custom) {
+      coverable = false;
+      continue;
+    }
+    uint32_t first = 0;
+    const std::span<const Vertex> v = commandVertices(list, cmd, first);
+    if (drawsNothing(cmd, v, target.points)) {
+      hidden_[k] = true;
+      continue;
+    }
+    if (!coverable || cmd.indexCount != 6) continue;
+    uint32_t quad[6];
+    const uint32_t* idx = list.indices().data() + cmd.firstIndex;
+    for (size_t n = 0; n < 6; ++n) quad[n] = idx[n] - first;
+    if (coversTarget(cmd, v, quad, target.points)) {
+      std::fill(hidden_.begin() + static_cast<std::ptrdiff_t>(uncovered),
+                hidden_.begin() + static_cast<std::ptrdiff_t>(k), true);
+      uncovered = k;
+    }
+  }
+}
+
 void Renderer::stageTriangles(const DrawList& list, const DrawCommand& cmd) {
-  const auto& allIndices = list.indices();
-  if (cmd.firstIndex + static_cast<size_t>(cmd.indexCount) > allIndices.size()) return;
-  const uint32_t* idx = allIndices.data() + cmd.firstIndex;
-  const auto [lo, hi] = std::minmax_element(idx, idx + cmd.indexCount);
-  const uint32_t first = *lo;
-  const uint32_t count = *hi - *lo + 1;
-  if (*hi >= list.vertices().size()) return;
+  uint32_t first = 0;
+  const std::span<const Vertex> used = commandVertices(list, cmd, first);
+  if (used.empty()) return;
+  const uint32_t* idx = list.indices().data() + cmd.firstIndex;
+  const auto count = static_cast<uint32_t>(used.size());
   if (count > kSegmentVertices) {
     log::error("draw command with more than 65536 vertices skipped");
     return;
@@ -167,8 +216,7 @@ void Renderer::stageTriangles(const DrawList& list, const DrawCommand& cmd) {
   }
   if (staged - segment + count > kSegmentVertices) segment = staged;
   const uint32_t offset = staged - segment;
-  const auto& src = list.vertices();
-  vertices_.insert(vertices_.end(), src.begin() + first, src.begin() + first + count);
+  vertices_.insert(vertices_.end(), used.begin(), used.end());
 
   Batch* last = batches_.empty() ? nullptr : &batches_.back();
   const bool joins = last && last->custom < 0 && last->texture == cmd.texture &&
@@ -229,8 +277,8 @@ void Renderer::issue(const DrawList& list, const RenderTarget& target) {
       glActiveTexture(GL_TEXTURE0);
       continue;
     }
-    applyBatchState(b, target);
-    if (!boundProgram_) continue;
+    // A picture that cannot be made in GL (already reported) draws nothing.
+    if (!applyBatchState(b, target)) continue;
     bindVertexSegment(b.segmentBase);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * 2));
@@ -247,7 +295,7 @@ void Renderer::bindTarget(const RenderTarget& target) {
   boundProgram_ = 0;
 }
 
-void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
+bool Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
   const auto* state = static_cast<const ShaderState*>(b.shader);
   uint32_t program = state ? state->getProgram()->glProgram() : 0;
   if (!program) {
@@ -258,7 +306,7 @@ void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
     glUseProgram(program);
     boundProgram_ = program;
     appliedShaderState_ = nullptr;
-    if (!program) return;
+    if (!program) return false;
     const ShaderProgram* p = state ? state->getProgram() : ShaderProgram::standard();
     float m[16];
     ortho(m, target.points);
@@ -271,8 +319,8 @@ void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
     state->apply();
     appliedShaderState_ = state;
   }
-  const uint32_t tex = b.texture ? b.texture->glName() : 0;
-  const uint32_t name = tex ? tex : whiteTexture();
+  const uint32_t name = b.texture ? b.texture->glName() : whiteTexture();
+  if (!name) return false;
   if (name != boundTexture_) {
     glBindTexture(GL_TEXTURE_2D, name);
     boundTexture_ = name;
@@ -281,6 +329,7 @@ void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
     glBlendFunc(b.blend.src, b.blend.dst);
     boundBlend_ = b.blend;
   }
+  return true;
 }
 
 void Renderer::bindVertexSegment(uint32_t segmentBase) {

@@ -3,10 +3,11 @@
 // textures queue.
 //
 // A list is drawn in global z-order; commands with the same z keep the order the scene graph
-// gave them. Neighbouring triangle commands with the same texture, blend and shader state go
-// out as one draw call. All vertices of a list are uploaded with one buffer upload and drawn
-// with 16-bit indices. Custom commands run in their place, between the draw calls around them;
-// they may change any GL state, the renderer sets its own again afterwards.
+// gave them. What cannot change a pixel is left out (engine/render/Visibility.h). Neighbouring
+// triangle commands with the same texture, blend and shader state go out as one draw call. All
+// vertices of a list are uploaded with one buffer upload and drawn with 16-bit indices. Custom
+// commands run in their place, between the draw calls around them; they may change any GL state,
+// the renderer sets its own again afterwards.
 //
 // Needs a current GL context (the window makes one and creates the renderer).
 
@@ -93,11 +94,13 @@ class Renderer : public FrameSink {
     uint32_t indexCount;
     int custom;  // index of a custom command instead of a batch, else -1
   };
-  void stage(const DrawList& list);
+  void stage(const DrawList& list, const RenderTarget& target);
+  void markHidden(const DrawList& list, const RenderTarget& target);
   void stageTriangles(const DrawList& list, const DrawCommand& cmd);
   void issue(const DrawList& list, const RenderTarget& target);
   void bindTarget(const RenderTarget& target);
-  void applyBatchState(const Batch& b, const RenderTarget& target);
+  // False when the batch cannot be drawn (no program, or a texture GL cannot make).
+  bool applyBatchState(const Batch& b, const RenderTarget& target);
   void bindVertexSegment(uint32_t segmentBase);
   void resetStateCache();
   uint32_t whiteTexture();
@@ -111,6 +114,7 @@ class Renderer : public FrameSink {
 
   // Per-list staging, reused from frame to frame.
   std::vector<uint32_t> order_;
+  std::vector<bool> hidden_;  // by place in order_: left out, nothing of it can be seen
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
   std::vector<Batch> batches_;

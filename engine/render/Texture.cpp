@@ -37,6 +37,7 @@ bool Texture::initWithImage(Image image, std::string path, bool fromFile) {
   path_ = std::move(path);
   fromFile_ = fromFile;
   pixels_ = std::move(image.rgba);
+  opaque_ = isOpaque(pixels_);
   premultiplyAlpha(pixels_);
   return true;
 }
@@ -98,6 +99,11 @@ bool Texture::upload() const {
     pixels_.shrink_to_fit();
   }
   return true;
+}
+
+bool Texture::isOpaqueWithin(const Rect&) const {
+  // Sampling clamps to the edge, so any coordinates see the picture's own pixels.
+  return opaque_;
 }
 
 void Texture::setAntiAlias(bool on) {

@@ -38,6 +38,10 @@ class Texture : public Ref {
   uint32_t glName() const;
   bool isUploaded() const;
 
+  // True when every pixel the texture coordinates in `uv` can sample is opaque: what a
+  // picture needs to hide everything under it.
+  bool isOpaqueWithin(const Rect& uv) const;
+
   // Smooth (linear) or pixelated (nearest) sampling; linear by default.
   void setAntiAlias(bool on);
   bool isAntiAlias() const { return antiAlias_; }
@@ -57,6 +61,7 @@ class Texture : public Ref {
   std::string path_;
   bool fromFile_ = false;  // pixels can be read again from path_
   bool antiAlias_ = true;
+  bool opaque_ = false;
   mutable std::vector<uint8_t> pixels_;  // premultiplied, until uploaded (kept unless fromFile_)
   mutable uint32_t glName_ = 0;
   mutable uint32_t generation_ = 0;  // the GL context generation glName_ belongs to

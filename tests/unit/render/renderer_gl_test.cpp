@@ -173,6 +173,51 @@ TEST_F(RendererTest, OneDrawCallPerRunOfTheSameTextureBlendAndShader) {
   EXPECT_EQ(renderer().getDrawCalls(), 2u);
 }
 
+TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawnAndThePixelsStayTheSame) {
+  const std::string red = picture("red.png", 20, 20, kRed);
+  const std::string blue = picture("blue.png", 20, 20, kBlue);
+  Sprite* faded = sprite(blue, {100, 100});
+  faded->setOpacity(0);
+  // Opacity cascades by default; a child that does not take its parent's keeps showing.
+  faded->setCascadeOpacityEnabled(false);
+  sprite(red, {60, 10}, faded);  // (150, 100) on screen
+  sprite(red, {-30, 300});       // off screen
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 1u);
+  EXPECT_TRUE(near(pixel(100, 100), kBlack, 0));
+  EXPECT_TRUE(near(pixel(150, 100), kRed, 0));
+
+  // An opaque picture over the whole screen hides what is under it; one with a hole does not.
+  scene->removeAllChildren();
+  sprite(red, {100, 100});
+  Sprite* cover = sprite(picture("wall.png", 960, 640, kGreen), {480, 320});
+  sprite(blue, {300, 300});
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 2u);
+  EXPECT_TRUE(near(pixel(100, 100), kGreen, 0));
+  EXPECT_TRUE(near(pixel(300, 300), kBlue, 0));
+  cover->setOpacity(254);
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 3u);
+  EXPECT_TRUE(near(pixel(100, 100), {1, 254, 0, 255}, 1));
+
+  // A custom command under the cover may read what was drawn before it: that stays.
+  cover->setOpacity(255);
+  Color4B seen{};
+  struct Reader : Node {
+    std::function<void()> fn;
+    void draw(DrawList& list, const VisitState&) override { list.addCustom(getGlobalZOrder(), fn); }
+  };
+  auto* reader = new Reader();
+  reader->fn = [&] { seen = pixel(100, 100); };
+  reader->setLocalZOrder(-1);
+  cover->addChild(reader);
+  reader->release();
+  frame();
+  EXPECT_TRUE(near(seen, kRed, 0));
+  EXPECT_TRUE(near(pixel(100, 100), kGreen, 0));
+}
+
 TEST_F(RendererTest, MoreVerticesThanSixteenBitIndicesReachStillDraw) {
   // 20,000 quads = 80,000 vertices: the renderer cuts them into 16-bit segments.
   const std::string a = picture("a.png", 2, 2, kRed);
