@@ -167,11 +167,11 @@ void Renderer::stage(const DrawList& list, const RenderTarget& target) {
 void Renderer::markHidden(const DrawList& list, const RenderTarget& target) {
   const auto& cmds = list.commands();
   hidden_.assign(order_.size(), false);
-  // What an opaque picture over the whole target paints over is left out, back to the last
-  // picture of that kind. Only before the first custom command: that may read the pixels
-  // drawn so far, or change the colour mask or any other state under the commands after it.
+  bounds_.assign(order_.size(), Rect{});
+  // What a later opaque upright picture paints over wholly is left out. Only before the first
+  // custom command: that may read the pixels drawn so far, or change the colour mask or any
+  // other state under the commands after it.
   bool coverable = mask_[0] && mask_[1] && mask_[2] && mask_[3];
-  size_t uncovered = 0;
   for (size_t k = 0; k < order_.size(); ++k) {
     const DrawCommand& cmd = cmds[order_[k]];
     if (cmd.kind == DrawCommand::Kind::Custom) {
@@ -184,14 +184,18 @@ void Renderer::markHidden(const DrawList& list, const RenderTarget& target) {
       hidden_[k] = true;
       continue;
     }
+    bounds_[k] = vertexBounds(v);
     if (!coverable || cmd.indexCount != 6) continue;
     uint32_t quad[6];
     const uint32_t* idx = list.indices().data() + cmd.firstIndex;
     for (size_t n = 0; n < 6; ++n) quad[n] = idx[n] - first;
-    if (coversTarget(cmd, v, quad, target.points)) {
-      std::fill(hidden_.begin() + static_cast<std::ptrdiff_t>(uncovered),
-                hidden_.begin() + static_cast<std::ptrdiff_t>(k), true);
-      uncovered = k;
+    const std::optional<Rect> area = opaqueArea(cmd, v, quad);
+    if (!area) continue;
+    for (size_t j = 0; j < k; ++j) {
+      if (!hidden_[j] && cmds[order_[j]].kind == DrawCommand::Kind::Triangles &&
+          isInside(bounds_[j], *area, target.points)) {
+        hidden_[j] = true;
+      }
     }
   }
 }

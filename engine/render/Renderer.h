@@ -115,6 +115,7 @@ class Renderer : public FrameSink {
   // Per-list staging, reused from frame to frame.
   std::vector<uint32_t> order_;
   std::vector<bool> hidden_;  // by place in order_: left out, nothing of it can be seen
+  std::vector<Rect> bounds_;  // by place in order_: the vertex bounds
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
   std::vector<Batch> batches_;

@@ -42,31 +42,30 @@ bool drawsNothing(const DrawCommand& cmd, std::span<const Vertex> vertices, Size
   return true;
 }
 
-bool coversTarget(const DrawCommand& cmd, std::span<const Vertex> vertices,
-                  std::span<const uint32_t> indices, Size points) {
-  if (cmd.kind != DrawCommand::Kind::Triangles || cmd.shader || vertices.size() != 4) return false;
+std::optional<Rect> opaqueArea(const DrawCommand& cmd, std::span<const Vertex> vertices,
+                               std::span<const uint32_t> indices) {
+  if (cmd.kind != DrawCommand::Kind::Triangles || cmd.shader || vertices.size() != 4) {
+    return std::nullopt;
+  }
   // One quad as DrawList makes it: corners bottom-left, bottom-right, top-left, top-right,
   // split along the diagonal from bottom-right to top-left.
   static constexpr uint32_t kQuad[6] = {0, 1, 2, 2, 1, 3};
-  if (!std::equal(indices.begin(), indices.end(), std::begin(kQuad), std::end(kQuad))) return false;
+  if (!std::equal(indices.begin(), indices.end(), std::begin(kQuad), std::end(kQuad))) {
+    return std::nullopt;
+  }
   const Vertex& bl = vertices[0];
   const Vertex& br = vertices[1];
   const Vertex& tl = vertices[2];
   const Vertex& tr = vertices[3];
-  if (bl.x != tl.x || br.x != tr.x || bl.y != br.y || tl.y != tr.y) return false;
-  const Rect b = vertexBounds(vertices);
-  if (b.minX() > 0 || b.maxX() < points.width || b.minY() > 0 || b.maxY() < points.height) {
-    return false;
-  }
+  if (bl.x != tl.x || br.x != tr.x || bl.y != br.y || tl.y != tr.y) return std::nullopt;
   // Opaque source written over whatever is there: the result does not depend on it.
   const bool opaqueBlend = (cmd.blend.src == GL_ONE || cmd.blend.src == GL_SRC_ALPHA) &&
                            (cmd.blend.dst == GL_ZERO || cmd.blend.dst == GL_ONE_MINUS_SRC_ALPHA);
-  if (!opaqueBlend) return false;
+  if (!opaqueBlend) return std::nullopt;
   for (const Vertex& v : vertices) {
-    if (v.color.a != 255) return false;
+    if (v.color.a != 255) return std::nullopt;
   }
-  if (!cmd.texture) return true;  // a solid colour
-  const Rect uv = [&] {
+  if (cmd.texture) {
     float u0 = bl.u, u1 = bl.u, v0 = bl.v, v1 = bl.v;
     for (const Vertex& v : vertices) {
       u0 = std::min(u0, v.u);
@@ -74,9 +73,20 @@ bool coversTarget(const DrawCommand& cmd, std::span<const Vertex> vertices,
       v0 = std::min(v0, v.v);
       v1 = std::max(v1, v.v);
     }
-    return Rect{u0, v0, u1 - u0, v1 - v0};
-  }();
-  return cmd.texture->isOpaqueWithin(uv);
+    if (!cmd.texture->isOpaqueWithin({u0, v0, u1 - u0, v1 - v0})) return std::nullopt;
+  }
+  const Rect area = vertexBounds(vertices);
+  if (!(area.size.width > 0 && area.size.height > 0)) return std::nullopt;
+  return area;
+}
+
+bool isInside(const Rect& bounds, const Rect& area, Size points) {
+  // Only what lies on the target counts.
+  const float x0 = std::max(bounds.minX(), 0.0f), x1 = std::min(bounds.maxX(), points.width);
+  const float y0 = std::max(bounds.minY(), 0.0f), y1 = std::min(bounds.maxY(), points.height);
+  // A pixel centre on the area's edge is drawn by the area exactly when it would be drawn by
+  // a shape that has its extreme on that edge: GL's fill rule is the same for both.
+  return x0 >= area.minX() && x1 <= area.maxX() && y0 >= area.minY() && y1 <= area.maxY();
 }
 
 }  // namespace engine

@@ -201,7 +201,28 @@ TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawnAndThePixelsStayTheSame) {
   EXPECT_EQ(renderer().getDrawCalls(), 3u);
   EXPECT_TRUE(near(pixel(100, 100), {1, 254, 0, 255}, 1));
 
+  // One opaque picture over another it covers wholly: the room scaled down over the room it
+  // replaces, and a prop on the old one. A picture that sticks out a little stays.
+  scene->removeAllChildren();
+  const std::string room = picture("room.png", 960, 640, kBlue);
+  Sprite* oldRoom = sprite(room, {480, 320});
+  oldRoom->setScale(0.95f);
+  sprite(red, {300, 300});
+  Sprite* newRoom = sprite(picture("room2.png", 960, 640, kGreen), {480, 320});
+  newRoom->setScale(0.95f);
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 1u);
+  EXPECT_TRUE(near(pixel(300, 300), kGreen, 0));
+  EXPECT_TRUE(near(pixel(10, 10), kBlack, 0));
+  oldRoom->setScale(0.96f);
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 2u);
+  EXPECT_TRUE(near(pixel(21, 320), kBlue, 0));
+
   // A custom command under the cover may read what was drawn before it: that stays.
+  scene->removeAllChildren();
+  sprite(red, {100, 100});
+  cover = sprite(picture("wall.png", 960, 640, kGreen), {480, 320});
   cover->setOpacity(255);
   Color4B seen{};
   struct Reader : Node {

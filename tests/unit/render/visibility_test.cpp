@@ -25,15 +25,19 @@ struct QuadCase {
   bool covers;
 };
 
+// Whether the command paints the whole screen over, whatever was under it.
+bool coversScreen(const DrawList& list) {
+  const auto area = opaqueArea(list.commands()[0], list.vertices(), list.indices());
+  return area && isInside({0, 0, 960, 640}, *area, kScreen);
+}
+
 // One quad as a sprite makes it, judged on its own.
 std::pair<bool, bool> judge(const QuadCase& c, const Texture* texture = nullptr) {
   DrawList list;
   Vertex quad[4];
   makeQuad(quad, Affine{}, c.box, TexCoords{}, c.color);
   list.addQuad(0, texture, nullptr, c.blend, quad);
-  const DrawCommand& cmd = list.commands()[0];
-  const std::span<const Vertex> v(list.vertices());
-  return {drawsNothing(cmd, v, kScreen), coversTarget(cmd, v, list.indices(), kScreen)};
+  return {drawsNothing(list.commands()[0], list.vertices(), kScreen), coversScreen(list)};
 }
 
 TEST(Visibility, QuadsOutsideTransparentOrCoveringTheTarget) {
@@ -98,14 +102,34 @@ TEST(Visibility, OnlyUprightWholeQuadsCover) {
   Affine turn{0.99f, 0.1f, -0.1f, 0.99f, 0, 0};
   makeQuad(quad, turn, {-200, -200, 1400, 1100}, TexCoords{}, opaque);
   list.addQuad(0, nullptr, nullptr, BlendFunc::premultiplied(), quad);
-  EXPECT_FALSE(coversTarget(list.commands()[0], list.vertices(), list.indices(), kScreen));
+  EXPECT_FALSE(opaqueArea(list.commands()[0], list.vertices(), list.indices()));
 
   // Two triangles that are not the quad's halves.
   list.clear();
   makeQuad(quad, Affine{}, {0, 0, 960, 640}, TexCoords{}, opaque);
   const uint32_t fan[6] = {0, 1, 2, 0, 2, 3};
   list.addTriangles(0, nullptr, nullptr, BlendFunc::premultiplied(), quad, fan);
-  EXPECT_FALSE(coversTarget(list.commands()[0], list.vertices(), list.indices(), kScreen));
+  EXPECT_FALSE(opaqueArea(list.commands()[0], list.vertices(), list.indices()));
+}
+
+TEST(Visibility, WhatLiesOnTheTargetInsideAnOpaqueAreaIsPaintedOver) {
+  const Rect room{24, 16, 912, 608};  // a background scaled down a little
+  const std::pair<Rect, bool> cases[] = {
+      {room, true},                   // the same picture under it
+      {{100, 100, 50, 50}, true},     // a prop on the wall
+      {{23.5f, 100, 50, 50}, false},  // half a point over the edge
+      {{900, 600, 36, 24}, true},     // in the corner, edges shared
+      {{900, 600, 37, 24}, false},
+      {{-50, -50, 2000, 2000}, false},  // larger than the area
+  };
+  for (const auto& [bounds, inside] : cases) {
+    EXPECT_EQ(isInside(bounds, room, kScreen), inside)
+        << bounds.minX() << "," << bounds.minY() << " " << bounds.size.width;
+  }
+  // What sticks out over the target's edge does not count: only its pixels can be seen.
+  const Rect screen{0, 0, 960, 640};
+  EXPECT_TRUE(isInside({-50, -50, 2000, 2000}, screen, kScreen));
+  EXPECT_TRUE(isInside({900, 300, 200, 50}, {800, 0, 160, 640}, kScreen));
 }
 
 class VisibilityTextureTest : public RenderTest {};
@@ -130,7 +154,7 @@ TEST_F(VisibilityTextureTest, APictureCoversOnlyWhenEveryPixelIsOpaque) {
   ASSERT_TRUE(custom);
   list.addQuad(0, solid, custom, BlendFunc::premultiplied(), quad);
   EXPECT_FALSE(drawsNothing(list.commands()[0], list.vertices(), kScreen));
-  EXPECT_FALSE(coversTarget(list.commands()[0], list.vertices(), list.indices(), kScreen));
+  EXPECT_FALSE(opaqueArea(list.commands()[0], list.vertices(), list.indices()));
 }
 
 }  // namespace
