@@ -12,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "engine/render/Visibility.h"
 
 namespace engine {
@@ -82,6 +83,12 @@ void Renderer::setWindowTarget(int widthPx, int heightPx, Size designSize) {
 }
 
 // ---- frames and passes
+
+void Renderer::prepareFrame() {
+  // About 4 MiB a frame, so a scene's pages go up over the frames of the fade before it
+  // rather than in one.
+  TextureCache::instance().uploadReadyPages(4u << 20);
+}
 
 void Renderer::drawFrame(const DrawList& list) {
   drawCalls_ = 0;
@@ -222,13 +229,15 @@ void Renderer::stageTriangles(const DrawList& list, const DrawCommand& cmd) {
   const uint32_t offset = staged - segment;
   vertices_.insert(vertices_.end(), used.begin(), used.end());
 
+  // Pictures of one atlas page share its GL texture: they join.
+  const Texture* sheet = cmd.texture ? cmd.texture->sheet() : nullptr;
   Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  const bool joins = last && last->custom < 0 && last->texture == cmd.texture &&
+  const bool joins = last && last->custom < 0 && last->texture == sheet &&
                      last->shader == cmd.shader && last->blend == cmd.blend &&
                      last->segmentBase == segment;
   if (!joins) {
-    batches_.push_back({cmd.texture, cmd.shader, cmd.blend, segment,
-                        static_cast<uint32_t>(indices_.size()), 0, -1});
+    batches_.push_back(
+        {sheet, cmd.shader, cmd.blend, segment, static_cast<uint32_t>(indices_.size()), 0, -1});
     last = &batches_.back();
   }
   for (uint32_t k = 0; k < cmd.indexCount; ++k) {

@@ -48,6 +48,8 @@ class Renderer : public FrameSink {
   const RenderTarget& windowTarget() const { return window_; }
   void setClearColor(Color4F c) { clearColor_ = c; }
 
+  // FrameSink: atlas pages decoded since the last frame go up to GL (a few a frame).
+  void prepareFrame() override;
   // FrameSink: pending render-texture passes, then the frame into the window, then the
   // overlay (if any) on top.
   void drawFrame(const DrawList& list) override;
@@ -86,8 +88,8 @@ class Renderer : public FrameSink {
 
  private:
   struct Batch {
-    const Texture* texture;
-    const void* shader;  // ShaderState
+    const Texture* texture;  // the sheet GL binds (an atlas page for its pictures)
+    const void* shader;      // ShaderState
     BlendFunc blend;
     uint32_t segmentBase;  // first vertex of the 16-bit index segment
     uint32_t firstIndex;

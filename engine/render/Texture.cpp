@@ -2,8 +2,11 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/GLContext.h"
+#include "engine/render/PictureDecoder.h"
 
 namespace engine {
 
@@ -25,6 +28,39 @@ Texture* Texture::createEmpty(int width, int height) {
   }
   t->autorelease();
   return t;
+}
+
+Texture* Texture::createAtlasPage(std::string path, int width, int height) {
+  auto* t = new Texture();
+  t->initAtlasPage(std::move(path), width, height);
+  t->autorelease();
+  return t;
+}
+
+Texture* Texture::createAtlasPicture(Texture* page, const AtlasPicture& picture, std::string path) {
+  if (!page) return nullptr;
+  auto* t = new Texture();
+  t->initAtlasPicture(page, picture, std::move(path));
+  t->autorelease();
+  return t;
+}
+
+void Texture::initAtlasPage(std::string path, int width, int height) {
+  width_ = width;
+  height_ = height;
+  path_ = std::move(path);
+  fromFile_ = true;
+  premultipliedFile_ = true;
+  decode_ = decodeInBackground(path_, false);
+}
+
+void Texture::initAtlasPicture(Texture* page, const AtlasPicture& picture, std::string path) {
+  width_ = picture.sourceWidth;
+  height_ = picture.sourceHeight;
+  path_ = std::move(path);
+  opaque_ = picture.opaque;
+  page_ = page;
+  onPage_ = picture;
 }
 
 bool Texture::initWithImage(Image image, std::string path, bool fromFile) {
@@ -53,28 +89,87 @@ Texture::~Texture() {
   if (glName_ && generation_ == gl::currentGeneration()) glDeleteTextures(1, &glName_);
 }
 
+Rect Texture::visibleBox() const {
+  if (!page_) return {0, 0, static_cast<float>(width_), static_cast<float>(height_)};
+  return {static_cast<float>(onPage_.offsetX), static_cast<float>(onPage_.offsetY),
+          static_cast<float>(onPage_.width), static_cast<float>(onPage_.height)};
+}
+
+void Texture::sheetCoords(Rect px, float& u0, float& v0, float& u1, float& v1) const {
+  const Texture* s = sheet();
+  if (s->width_ <= 0 || s->height_ <= 0) {
+    u0 = v0 = 0;
+    u1 = v1 = 1;
+    return;
+  }
+  const auto w = static_cast<float>(s->width_);
+  const auto h = static_cast<float>(s->height_);
+  if (page_) {
+    // Picture pixels to page pixels: the box's corner lies at (x, y) on the page.
+    px.origin.x += static_cast<float>(onPage_.x - onPage_.offsetX);
+    px.origin.y += static_cast<float>(onPage_.y - onPage_.offsetY);
+  }
+  u0 = px.minX() / w;
+  v0 = px.minY() / h;
+  u1 = px.maxX() / w;
+  v1 = px.maxY() / h;
+}
+
 bool Texture::isUploaded() const {
-  return glName_ && generation_ == gl::currentGeneration();
+  const Texture* s = sheet();
+  return s->glName_ && s->generation_ == gl::currentGeneration() && s->rowsUploaded_ == s->height_;
+}
+
+bool Texture::isReadyToUpload() const {
+  if (page_ || isUploaded()) return false;
+  return decode_ ? decode_->isDone() : !pixels_.empty();
 }
 
 uint32_t Texture::glName() const {
+  if (page_) return page_->glName();
   if (!gl::hasContext()) return 0;
-  if (!isUploaded() && !upload()) return 0;
+  if (!isUploaded() && !uploadRows(height_)) return 0;
   return glName_;
 }
 
-bool Texture::upload() const {
-  if (pixels_.empty() && fromFile_) {
-    // The context was replaced after the pixels were dropped: read the file again.
-    Image image;
-    std::string error;
-    if (!readPng(path_, image, error) || image.width != width_ || image.height != height_) {
-      log::assetError(path_, "cannot reload texture: " + error);
-      return false;
-    }
-    pixels_ = std::move(image.rgba);
-    premultiplyAlpha(pixels_);
+size_t Texture::uploadSome(size_t budgetBytes) const {
+  if (page_ || !gl::hasContext() || isUploaded()) return 0;
+  const size_t rowBytes = static_cast<size_t>(width_) * 4;
+  const int rows = static_cast<int>(std::clamp<size_t>(budgetBytes / rowBytes, 1, height_));
+  const int before = glName_ && generation_ == gl::currentGeneration() ? rowsUploaded_ : 0;
+  if (!uploadRows(rows)) return 0;
+  return static_cast<size_t>(rowsUploaded_ - before) * rowBytes;
+}
+
+// The pixels of a file texture that were dropped (or never had): from the decode under way,
+// or read again.
+bool Texture::takePixels() const {
+  if (failed_) return false;
+  Image image;
+  std::string error;
+  bool ok = false;
+  if (decode_) {
+    ok = decode_->take(image, error);
+    decode_.reset();
+  } else {
+    ok = readPng(path_, image, error);
+    if (ok && !premultipliedFile_) premultiplyAlpha(image.rgba);
   }
+  if (ok && (image.width != width_ || image.height != height_)) {
+    ok = false;
+    error = "its size changed";
+  }
+  if (!ok) {
+    failed_ = true;
+    log::assetError(path_, "cannot load texture: " + error);
+    return false;
+  }
+  pixels_ = std::move(image.rgba);
+  return true;
+}
+
+// Makes the GL texture, with no pixels yet.
+bool Texture::makeGlTexture() const {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -85,8 +180,10 @@ bool Texture::upload() const {
   // Non-power-of-two textures in GLES2 need clamping and no mipmaps.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  // An atlas page goes up in bands (uploadSome), anything else in one go.
+  const bool whole = pixels_.empty() || !premultipliedFile_;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               pixels_.empty() ? nullptr : pixels_.data());
+               whole && !pixels_.empty() ? pixels_.data() : nullptr);
   if (glGetError() == GL_OUT_OF_MEMORY) {
     glDeleteTextures(1, &name);
     log::error("texture upload failed (out of memory): " + path_);
@@ -94,19 +191,43 @@ bool Texture::upload() const {
   }
   glName_ = name;
   generation_ = gl::currentGeneration();
-  if (fromFile_) {
+  rowsUploaded_ = whole ? height_ : 0;
+  return true;
+}
+
+bool Texture::uploadRows(int rows) const {
+  const bool started = glName_ && generation_ == gl::currentGeneration();
+  if (!started && pixels_.empty() && fromFile_ && !takePixels()) return false;
+  if (!started && !makeGlTexture()) return false;
+  if (rowsUploaded_ < height_) {
+    const int count = std::min(rows, height_ - rowsUploaded_);
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, width_, count, GL_RGBA, GL_UNSIGNED_BYTE,
+                    pixels_.data() + static_cast<size_t>(rowsUploaded_) * width_ * 4);
+    rowsUploaded_ += count;
+  }
+  if (rowsUploaded_ == height_ && fromFile_) {
     pixels_.clear();
     pixels_.shrink_to_fit();
   }
   return true;
 }
 
-bool Texture::isOpaqueWithin(const Rect&) const {
-  // Sampling clamps to the edge, so any coordinates see the picture's own pixels.
-  return opaque_;
+bool Texture::isOpaqueWithin(const Rect& uv) const {
+  if (!opaque_) return false;
+  // Sampling clamps to the edge, so any coordinates see the picture's own pixels; on a page
+  // only those inside the picture (and its one-pixel edge copy) do.
+  if (!page_) return true;
+  float u0, v0, u1, v1;
+  sheetCoords(visibleBox(), u0, v0, u1, v1);
+  return uv.minX() >= u0 && uv.maxX() <= u1 && uv.minY() >= v0 && uv.maxY() <= v1;
 }
 
 void Texture::setAntiAlias(bool on) {
+  if (page_) {
+    page_->setAntiAlias(on);
+    return;
+  }
   antiAlias_ = on;
   if (!isUploaded()) return;
   const GLint filter = on ? GL_LINEAR : GL_NEAREST;

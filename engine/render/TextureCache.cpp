@@ -1,61 +1,171 @@
 #include "engine/render/TextureCache.h"
 
+#include <filesystem>
+
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/GLContext.h"
 
 namespace engine {
+
+namespace {
+bool isRegularFile(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(path, ec);
+}
+}  // namespace
 
 TextureCache& TextureCache::instance() {
   static TextureCache cache;
   return cache;
 }
 
+std::vector<TextureCache::Place> TextureCache::placesFor(const std::string& assetName) const {
+  const FileUtils& files = FileUtils::instance();
+  if (std::filesystem::path(assetName).is_absolute()) return {{assetName, {}}};
+  const std::string& root = files.getAssetRoot();
+  std::vector<Place> places{{root + assetName, assetName}};
+  for (const std::string& sp : files.getSearchPaths()) {
+    if (std::filesystem::path(sp).is_absolute()) {
+      places.push_back({sp + assetName, {}});
+    } else {
+      places.push_back({root + sp + assetName, sp + assetName});
+    }
+  }
+  return places;
+}
+
+const AtlasCatalog& TextureCache::catalog() {
+  const std::string& root = FileUtils::instance().getAssetRoot();
+  if (!catalogLoaded_ || root != catalogRoot_) {
+    catalog_ = AtlasCatalog::load(root);
+    catalogRoot_ = root;
+    catalogLoaded_ = true;
+  }
+  return catalog_;
+}
+
+Texture* TextureCache::load(const std::string& assetName, std::string& reason) {
+  for (const Place& place : placesFor(assetName)) {
+    if (isRegularFile(place.full)) {
+      Image image;
+      if (!readPng(place.full, image, reason)) return nullptr;
+      auto* texture = new Texture();
+      if (!texture->initWithImage(std::move(image), place.full, true)) {
+        texture->release();
+        reason = "empty picture";
+        return nullptr;
+      }
+      return texture;
+    }
+    if (place.fromRoot.empty()) continue;
+    if (const AtlasCatalog::Entry* entry = catalog().find(place.fromRoot)) {
+      return atlasPicture(*entry, place.full);
+    }
+  }
+  reason = "file not found";
+  return nullptr;
+}
+
+Texture* TextureCache::atlasPicture(const AtlasCatalog::Entry& entry, const std::string& fullPath) {
+  const std::string file = catalog_.pagePath(entry.page);
+  RefPtr<Texture>& page = pages_[file];
+  if (!page) {
+    const AtlasPage& p = catalog_.page(entry.page);
+    auto* made = new Texture();
+    made->initAtlasPage(file, p.width, p.height);
+    page = RefPtr<Texture>::adopt(made);
+  }
+  auto* picture = new Texture();
+  picture->initAtlasPicture(page.get(), *entry.picture, fullPath);
+  return picture;
+}
+
 Texture* TextureCache::addImage(const std::string& assetName) {
-  if (auto it = textures_.find(assetName); it != textures_.end()) return it->second.get();
-  auto fail = [&](const std::string& reason) -> Texture* {
+  if (auto it = textures_.find(assetName); it != textures_.end()) {
+    it->second.lastAsked = generation_;
+    return it->second.texture.get();
+  }
+  std::string reason = "empty texture name";
+  Texture* texture = assetName.empty() ? nullptr : load(assetName, reason);
+  if (!texture) {
     if (reported_.insert(assetName).second) log::assetError(assetName, reason);
     return nullptr;
-  };
-  if (assetName.empty()) return fail("empty texture name");
-  const std::string path = FileUtils::instance().fullPathForFilename(assetName);
-  if (path.empty()) return fail("file not found");
-  Image image;
-  std::string error;
-  if (!readPng(path, image, error)) return fail(error);
-  auto* texture = new Texture();
-  if (!texture->initWithImage(std::move(image), path, true)) {
-    texture->release();
-    return fail("empty picture");
   }
   reported_.erase(assetName);
-  textures_.emplace(assetName, RefPtr<Texture>::adopt(texture));
+  textures_.emplace(assetName, Entry{RefPtr<Texture>::adopt(texture), generation_});
   return texture;
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key) {
-  if (auto it = textures_.find(key); it != textures_.end()) return it->second.get();
+  if (auto it = textures_.find(key); it != textures_.end()) return it->second.texture.get();
   Texture* texture = Texture::createWithImage(std::move(image), key);
   if (!texture) return nullptr;
-  textures_.emplace(key, RefPtr<Texture>(texture));
+  textures_.emplace(key, Entry{RefPtr<Texture>(texture), generation_});
   return texture;
+}
+
+bool TextureCache::hasImage(const std::string& assetName) {
+  if (textures_.count(assetName)) return true;
+  if (assetName.empty()) return false;
+  for (const Place& place : placesFor(assetName)) {
+    if (isRegularFile(place.full)) return true;
+    if (!place.fromRoot.empty() && catalog().find(place.fromRoot)) return true;
+  }
+  return false;
 }
 
 Texture* TextureCache::getTextureForKey(std::string_view assetName) const {
   auto it = textures_.find(assetName);
-  return it == textures_.end() ? nullptr : it->second.get();
+  return it == textures_.end() ? nullptr : it->second.texture.get();
 }
 
 void TextureCache::removeAllTextures() {
   textures_.clear();
   reported_.clear();
+  dropUnusedPages();
 }
 
 void TextureCache::removeUnusedTextures() {
-  std::erase_if(textures_, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+  std::erase_if(textures_,
+                [](const auto& entry) { return entry.second.texture->referenceCount() == 1; });
+  dropUnusedPages();
 }
 
 void TextureCache::removeTextureForKey(std::string_view assetName) {
   if (auto it = textures_.find(assetName); it != textures_.end()) textures_.erase(it);
+}
+
+void TextureCache::removeAllTexturesExceptNextScene() {
+  // Entries asked for from now on carry the new generation; the older ones go at the change.
+  const uint64_t mark = ++generation_;
+  reported_.clear();
+  if (Director* director = Director::tryInstance()) {
+    director->whenSceneChanges([this, mark] { sweep(mark); });
+  } else {
+    sweep(mark);
+  }
+}
+
+void TextureCache::sweep(uint64_t generation) {
+  std::erase_if(textures_,
+                [generation](const auto& entry) { return entry.second.lastAsked < generation; });
+  dropUnusedPages();
+}
+
+void TextureCache::dropUnusedPages() {
+  std::erase_if(pages_, [](const auto& page) { return page.second->referenceCount() == 1; });
+}
+
+void TextureCache::uploadReadyPages(size_t budgetBytes) {
+  dropUnusedPages();
+  if (!gl::hasContext()) return;
+  size_t sent = 0;
+  for (auto& [file, page] : pages_) {
+    if (sent >= budgetBytes) break;
+    if (page->isReadyToUpload()) sent += page->uploadSome(budgetBytes - sent);
+  }
 }
 
 }  // namespace engine

@@ -1,0 +1,57 @@
+#include "engine/render/AtlasCatalog.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+// Far larger than any index the pipeline writes (some 80 bytes a picture).
+constexpr uintmax_t kMaxIndexBytes = 8u << 20;
+
+std::optional<std::string> readSmallFile(const std::string& path) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size > kMaxIndexBytes) return std::nullopt;
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  if (!in && !in.eof()) return std::nullopt;
+  return ss.str();
+}
+}  // namespace
+
+AtlasCatalog AtlasCatalog::load(const std::string& root) {
+  AtlasCatalog catalog;
+  catalog.root_ = root;
+  const std::string path = root + std::string(kAtlasIndexFile);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return catalog;
+  const std::optional<std::string> text = readSmallFile(path);
+  std::string error;
+  std::optional<AtlasIndex> index = text ? parseAtlasIndex(*text, &error) : std::nullopt;
+  if (!index) {
+    log::assetError(std::string(kAtlasIndexFile), text ? error : "unreadable or too large");
+    return catalog;
+  }
+  catalog.index_ = std::move(*index);
+  for (size_t i = 0; i < catalog.index_.pages.size(); ++i) {
+    const AtlasPage& page = catalog.index_.pages[i];
+    if (!std::filesystem::is_regular_file(root + page.file, ec)) {
+      log::assetError(page.file, "atlas page missing; its pictures are looked for as files");
+      continue;
+    }
+    for (const AtlasPicture& p : page.pictures) catalog.entries_.emplace(p.path, Entry{i, &p});
+  }
+  return catalog;
+}
+
+const AtlasCatalog::Entry* AtlasCatalog::find(std::string_view rootRelativePath) const {
+  auto it = entries_.find(rootRelativePath);
+  return it == entries_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine
