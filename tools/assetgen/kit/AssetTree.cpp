@@ -94,6 +94,16 @@ fs::path AssetTree::scratchDir(std::string_view recipeName) const {
   return dir;
 }
 
+void AssetTree::remove(std::string_view relativePath) {
+  if (!isSafeRelativePath(relativePath)) return;
+  {
+    std::lock_guard lock(mutex_);
+    written_.erase(std::string(relativePath));
+  }
+  std::error_code ec;
+  fs::remove(fullPath(relativePath), ec);
+}
+
 std::map<std::string, uint64_t> AssetTree::written() const {
   std::lock_guard lock(mutex_);
   return written_;

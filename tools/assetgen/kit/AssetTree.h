@@ -30,6 +30,10 @@ class AssetTree {
   // A scratch folder for one recipe's temporary files, inside the root's ".work" folder.
   std::filesystem::path scratchDir(std::string_view recipeName) const;
 
+  // Takes back a file written in this run: deletes it and drops it from written() (a later
+  // pass that consumed it, as the atlas packer does with the pictures it packs).
+  void remove(std::string_view relativePath);
+
   // Paths written in this run with their sizes, sorted.
   std::map<std::string, uint64_t> written() const;
 

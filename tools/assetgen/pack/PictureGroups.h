@@ -1,0 +1,37 @@
+#pragma once
+// Which pictures share atlas pages, and in what order they lie on them.
+//
+// A scene's pictures go together: "scenes/<Scene>/..." with "Armatures/<Scene>/...". A
+// character folder "Armatures/<Name>/..." that has no scene folder of its name joins the one
+// scene whose layouts show it (the main menu's children), or stays a group of its own when
+// several scenes or none do. Every other folder ("misc", "particles", ...) is a group of its
+// own: those pictures are shared by every scene.
+//
+// Within a group pictures keep the order the layouts draw them in (the layout that shows the
+// most of them first, then the others by name), so that a frame drawing a scene meets each page
+// once rather than switching back and forth; the pictures no layout names (the numbered
+// pictures scenes pick by code) follow in the order of their names, numbers counted as numbers.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/layout/LayoutDocument.h"
+
+namespace assetgen {
+
+struct PictureGroup {
+  std::string name;                   // used in page file names, e.g. "FirstSchool"
+  std::vector<std::string> pictures;  // root-relative paths, in packing order
+};
+
+using NamedLayout = std::pair<std::string, engine::LayoutDocument>;
+
+// Groups sorted by name; every picture lands in exactly one.
+std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures,
+                                        const std::vector<NamedLayout>& layouts);
+
+// "a/2.png" before "a/10.png": runs of digits compare as numbers.
+bool naturalLess(const std::string& a, const std::string& b);
+
+}  // namespace assetgen
