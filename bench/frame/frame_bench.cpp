@@ -6,7 +6,10 @@
 //   calls_<Scene>     draw calls of the scene's busiest frame (frames of a fade left out;
 //                     the level-complete overlay counts as "LevelUp" from its first clip)
 //   change_<Scene>_ms the longest main-thread frame of the fade into that scene (the frame
-//                     that builds it included): update, scene change and draw submission
+//                     that builds it included): update, scene change and draw submission.
+//                     While a fade runs, frames are paced at 60 a second as on a display, so
+//                     work the engine does on other threads meanwhile gets the time it would
+//                     have; the rest of the autoplay runs as fast as it can.
 //   dream_cpu_ms      all-thread CPU per frame (ours, the driver's and llvmpipe's rasterisers)
 //                     over the two seconds of activity 1's dream, its busiest stage
 //   dream_main_ms     main-thread time per frame over the same frames
@@ -39,6 +42,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/Autoplay.h"
@@ -70,6 +74,7 @@ using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 constexpr double kDreamSeconds = 2.0;
+constexpr auto kFrame = std::chrono::microseconds(16667);
 
 double cpuSeconds() {
   rusage u{};
@@ -173,6 +178,7 @@ class DrawnAutoplay {
     director_->setDrawingEnabled(true);
     glFinish();
     Clock::time_point start = Clock::now();
+    Clock::time_point frameStart = start;
     double cpuStart = cpuSeconds();
     size_t seen = 0;
     bool levelUp = false;
@@ -197,7 +203,8 @@ class DrawnAutoplay {
       f.cpuMs = (cpu - cpuStart) * 1e3;
       frames.push_back(std::move(f));
       cpuStart = cpu;
-      start = Clock::now();
+      if (director_->isInTransition()) std::this_thread::sleep_until(frameStart + kFrame);
+      frameStart = start = Clock::now();
     });
     engine::harness::RunnerHooks hooks;
     hooks.readSetting = settingText;
