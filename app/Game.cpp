@@ -11,7 +11,6 @@
 #include "app/DesktopJavaPart.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
@@ -213,7 +212,8 @@ int runGame(const Options& o) {
   engine::bridge::setReceiver(nullptr);
   NativeBridge::instance().clear();
   engine::Settings::instance().flush();
-  engine::Audio::instance().shutdown();
+  // The audio device stays open: main's finishProcess ends the process without waiting for
+  // it to close.
   if (engine::isEndRequested()) status = engine::exitStatus();
   return status;
 }
