@@ -40,8 +40,12 @@ AtlasCatalog AtlasCatalog::load(const std::string& root) {
   catalog.index_ = std::move(*index);
   for (size_t i = 0; i < catalog.index_.pages.size(); ++i) {
     const AtlasPage& page = catalog.index_.pages[i];
-    if (!std::filesystem::is_regular_file(root + page.file, ec)) {
-      log::assetError(page.file, "atlas page missing; its pictures are looked for as files");
+    bool whole = true;
+    for (int k = 0; k < stripCount(page) && whole; ++k) {
+      whole = std::filesystem::is_regular_file(root + stripFile(page, k), ec);
+    }
+    if (!whole) {
+      log::assetError(page.name, "atlas page missing; its pictures are looked for as files");
       continue;
     }
     for (const AtlasPicture& p : page.pictures) catalog.entries_.emplace(p.path, Entry{i, &p});

@@ -1,8 +1,8 @@
 #pragma once
 // The atlas pictures of one asset root: the index the asset pipeline wrote
 // ("atlases/index.atlas", engine/render/AtlasIndex.h), looked up by a picture's path from the
-// root. A root without an index has no atlas pictures; a broken index, or a page file that
-// is missing, is an asset error, and its pictures are not found (so they are looked for as
+// root. A root without an index has no atlas pictures; a broken index, or a page with a strip
+// file missing, is an asset error, and its pictures are not found (so they are looked for as
 // loose files, as before packing).
 
 #include <optional>
@@ -32,8 +32,8 @@ class AtlasCatalog {
 
   const Entry* find(std::string_view rootRelativePath) const;
   const AtlasPage& page(size_t i) const { return index_.pages[i]; }
-  // The page file's full path.
-  std::string pagePath(size_t i) const { return root_ + index_.pages[i].file; }
+  // Full paths start with the root.
+  const std::string& root() const { return root_; }
   size_t size() const { return entries_.size(); }
 
  private:

@@ -88,15 +88,16 @@ std::optional<AtlasIndex> parseAtlasIndex(std::string_view text, std::string* er
     const std::vector<std::string_view> w = words(line);
     if (w[0] == "page") {
       AtlasPage page;
-      if (w.size() != 4) return fail("a page has a file, a width and a height");
-      if (!isSafePath(w[1]) || !w[1].ends_with(".png")) return fail("bad page file");
+      if (w.size() != 5) return fail("a page has a name, a width, a height and a strip height");
+      if (!isSafePath(w[1]) || w[1].size() > 400) return fail("bad page name");
       if (!number(w[2], 1, kMaxImageSide, page.width) ||
           !number(w[3], 1, kMaxImageSide, page.height) ||
           int64_t{page.width} * page.height > kMaxImagePixels) {
         return fail("bad page size");
       }
+      if (!number(w[4], 1, page.height, page.stripHeight)) return fail("bad strip height");
       if (index.pages.size() >= kMaxPages) return fail("too many pages");
-      page.file = std::string(w[1]);
+      page.name = std::string(w[1]);
       index.pages.push_back(std::move(page));
     } else if (w[0] == "picture") {
       if (index.pages.empty()) return fail("a picture before any page");
@@ -132,11 +133,19 @@ std::optional<AtlasIndex> parseAtlasIndex(std::string_view text, std::string* er
   return index;
 }
 
+int stripCount(const AtlasPage& page) {
+  return page.stripHeight > 0 ? (page.height + page.stripHeight - 1) / page.stripHeight : 0;
+}
+
+std::string stripFile(const AtlasPage& page, int k) {
+  return page.name + "." + std::to_string(k) + ".png";
+}
+
 std::string writeAtlasIndex(const AtlasIndex& index) {
   std::string out = std::string(kHeader) + "\n";
   for (const AtlasPage& page : index.pages) {
-    out += "page " + page.file + " " + std::to_string(page.width) + " " +
-           std::to_string(page.height) + "\n";
+    out += "page " + page.name + " " + std::to_string(page.width) + " " +
+           std::to_string(page.height) + " " + std::to_string(page.stripHeight) + "\n";
     for (const AtlasPicture& p : page.pictures) {
       out += "picture " + p.path;
       for (int v :

@@ -6,7 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/GLContext.h"
-#include "engine/render/PictureDecoder.h"
+#include "engine/render/PageStrips.h"
 
 namespace engine {
 
@@ -30,9 +30,9 @@ Texture* Texture::createEmpty(int width, int height) {
   return t;
 }
 
-Texture* Texture::createAtlasPage(std::string path, int width, int height) {
+Texture* Texture::createAtlasPage(const std::string& root, const AtlasPage& page) {
   auto* t = new Texture();
-  t->initAtlasPage(std::move(path), width, height);
+  t->initAtlasPage(root, page);
   t->autorelease();
   return t;
 }
@@ -45,13 +45,11 @@ Texture* Texture::createAtlasPicture(Texture* page, const AtlasPicture& picture,
   return t;
 }
 
-void Texture::initAtlasPage(std::string path, int width, int height) {
-  width_ = width;
-  height_ = height;
-  path_ = std::move(path);
-  fromFile_ = true;
-  premultipliedFile_ = true;
-  decode_ = decodeInBackground(path_, false);
+void Texture::initAtlasPage(const std::string& root, const AtlasPage& page) {
+  width_ = page.width;
+  height_ = page.height;
+  path_ = root + page.name;
+  strips_ = std::make_unique<PageStrips>(root, page);
 }
 
 void Texture::initAtlasPicture(Texture* page, const AtlasPicture& picture, std::string path) {
@@ -85,6 +83,8 @@ bool Texture::initEmpty(int width, int height) {
   return true;
 }
 
+Texture::Texture() = default;
+
 Texture::~Texture() {
   if (glName_ && generation_ == gl::currentGeneration()) glDeleteTextures(1, &glName_);
 }
@@ -117,59 +117,87 @@ void Texture::sheetCoords(Rect px, float& u0, float& v0, float& u1, float& v1) c
 
 bool Texture::isUploaded() const {
   const Texture* s = sheet();
-  return s->glName_ && s->generation_ == gl::currentGeneration() && s->rowsUploaded_ == s->height_;
+  if (!s->glName_ || s->generation_ != gl::currentGeneration()) return false;
+  return !s->strips_ || s->strips_->allUploaded();
 }
 
 bool Texture::isReadyToUpload() const {
-  if (page_ || isUploaded()) return false;
-  return decode_ ? decode_->isDone() : !pixels_.empty();
+  return strips_ && !failed_ && strips_->hasReady() && !isUploaded();
 }
 
 uint32_t Texture::glName() const {
   if (page_) return page_->glName();
-  if (!gl::hasContext()) return 0;
-  if (!isUploaded() && !uploadRows(height_)) return 0;
+  if (!gl::hasContext() || failed_) return 0;
+  if (isUploaded()) return glName_;
+  if (!strips_) return upload() ? glName_ : 0;
+  std::string error;
+  if (!pageTexture()) return 0;
+  if (!strips_->uploadRest(error)) {
+    pageFailed(error);
+    return 0;
+  }
   return glName_;
 }
 
 size_t Texture::uploadSome(size_t budgetBytes) const {
-  if (page_ || !gl::hasContext() || isUploaded()) return 0;
-  const size_t rowBytes = static_cast<size_t>(width_) * 4;
-  const int rows = static_cast<int>(std::clamp<size_t>(budgetBytes / rowBytes, 1, height_));
-  const int before = glName_ && generation_ == gl::currentGeneration() ? rowsUploaded_ : 0;
-  if (!uploadRows(rows)) return 0;
-  return static_cast<size_t>(rowsUploaded_ - before) * rowBytes;
+  if (!strips_ || !gl::hasContext() || failed_ || isUploaded()) return 0;
+  if (!glName_ || generation_ != gl::currentGeneration()) {
+    // Making the texture is a frame's work of its own: the driver sets aside (and may clear)
+    // the whole page.
+    return pageTexture() ? budgetBytes : 0;
+  }
+  if (!pageTexture()) return 0;
+  bool ok = true;
+  std::string error;
+  const size_t sent = strips_->uploadReady(budgetBytes, ok, error);
+  if (!ok) pageFailed(error);
+  return sent;
 }
 
-// The pixels of a file texture that were dropped (or never had): from the decode under way,
-// or read again.
+bool Texture::pageTexture() const {
+  if (glName_ && generation_ == gl::currentGeneration()) {
+    glBindTexture(GL_TEXTURE_2D, glName_);
+    return true;
+  }
+  // A new context: the page goes up again from its files.
+  if (glName_) strips_->restart();
+  pixels_.clear();
+  if (!upload()) {
+    failed_ = true;
+    return false;
+  }
+  return true;
+}
+
+void Texture::pageFailed(const std::string& error) const {
+  failed_ = true;
+  log::assetError(path_, "cannot load atlas page: " + error);
+}
+
+// The pixels of a file texture that were dropped: read again.
 bool Texture::takePixels() const {
   if (failed_) return false;
   Image image;
   std::string error;
-  bool ok = false;
-  if (decode_) {
-    ok = decode_->take(image, error);
-    decode_.reset();
-  } else {
-    ok = readPng(path_, image, error);
-    if (ok && !premultipliedFile_) premultiplyAlpha(image.rgba);
-  }
+  bool ok = readPng(path_, image, error);
   if (ok && (image.width != width_ || image.height != height_)) {
     ok = false;
     error = "its size changed";
   }
   if (!ok) {
     failed_ = true;
-    log::assetError(path_, "cannot load texture: " + error);
+    log::assetError(path_, "cannot reload texture: " + error);
     return false;
   }
   pixels_ = std::move(image.rgba);
+  premultiplyAlpha(pixels_);
   return true;
 }
 
-// Makes the GL texture, with no pixels yet.
-bool Texture::makeGlTexture() const {
+// Makes the GL texture with the pixels there are (none: a render target, or a page whose
+// strips follow).
+bool Texture::upload() const {
+  if (pixels_.empty() && fromFile_ && !strips_ && !takePixels()) return false;
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
@@ -180,10 +208,8 @@ bool Texture::makeGlTexture() const {
   // Non-power-of-two textures in GLES2 need clamping and no mipmaps.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  // An atlas page goes up in bands (uploadSome), anything else in one go.
-  const bool whole = pixels_.empty() || !premultipliedFile_;
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               whole && !pixels_.empty() ? pixels_.data() : nullptr);
+               pixels_.empty() ? nullptr : pixels_.data());
   if (glGetError() == GL_OUT_OF_MEMORY) {
     glDeleteTextures(1, &name);
     log::error("texture upload failed (out of memory): " + path_);
@@ -191,22 +217,7 @@ bool Texture::makeGlTexture() const {
   }
   glName_ = name;
   generation_ = gl::currentGeneration();
-  rowsUploaded_ = whole ? height_ : 0;
-  return true;
-}
-
-bool Texture::uploadRows(int rows) const {
-  const bool started = glName_ && generation_ == gl::currentGeneration();
-  if (!started && pixels_.empty() && fromFile_ && !takePixels()) return false;
-  if (!started && !makeGlTexture()) return false;
-  if (rowsUploaded_ < height_) {
-    const int count = std::min(rows, height_ - rowsUploaded_);
-    glBindTexture(GL_TEXTURE_2D, glName_);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rowsUploaded_, width_, count, GL_RGBA, GL_UNSIGNED_BYTE,
-                    pixels_.data() + static_cast<size_t>(rowsUploaded_) * width_ * 4);
-    rowsUploaded_ += count;
-  }
-  if (rowsUploaded_ == height_ && fromFile_) {
+  if (fromFile_) {
     pixels_.clear();
     pixels_.shrink_to_fit();
   }

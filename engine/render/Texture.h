@@ -11,8 +11,9 @@
 //
 // Three kinds:
 //   - a picture of its own (a file, generated pixels, a render target);
-//   - an atlas page: a file of premultiplied pixels the asset pipeline packed pictures onto,
-//     decoded on a worker thread from the moment it is made (engine/render/PictureDecoder.h);
+//   - an atlas page: premultiplied pixels the asset pipeline packed pictures onto, stored as
+//     strip files, decoded on worker threads from the moment it is made and sent to GL strip
+//     by strip (engine/render/PageStrips.h);
 //   - an atlas picture: a picture lying on a page. It has its own size and name, as if it
 //     were its own file, and draws from its page; it keeps its page alive. Its pixels may
 //     leave out the picture's transparent border (visibleBox()).
@@ -29,7 +30,7 @@
 
 namespace engine {
 
-class DecodeJob;
+class PageStrips;
 
 class Texture : public Ref {
  public:
@@ -38,8 +39,8 @@ class Texture : public Ref {
   static Texture* createWithImage(Image image, std::string path = {});
   // A blank texture of this size (the colour target of a render texture).
   static Texture* createEmpty(int width, int height);
-  // An atlas page of this size, from a file of premultiplied pixels, its decoding started.
-  static Texture* createAtlasPage(std::string path, int width, int height);
+  // An atlas page of the asset root `root` (ending in '/'), its decoding started.
+  static Texture* createAtlasPage(const std::string& root, const AtlasPage& page);
   // A picture on a page, named by the full path it would have as a file of its own.
   static Texture* createAtlasPicture(Texture* page, const AtlasPicture& picture, std::string path);
 
@@ -53,7 +54,7 @@ class Texture : public Ref {
   // What GL binds to draw this texture: its atlas page, or itself. Pictures of one page can
   // go out in one draw call.
   const Texture* sheet() const { return page_ ? page_.get() : this; }
-  bool isAtlasPage() const { return premultipliedFile_; }
+  bool isAtlasPage() const { return strips_ != nullptr; }
   // The part of the picture that has pixels, in picture pixels from the top-left; the whole
   // picture but for an atlas picture packed without its transparent border. Outside it the
   // picture is fully transparent.
@@ -65,10 +66,10 @@ class Texture : public Ref {
   // for a page still being decoded). Needs a current GL context; without one returns 0.
   uint32_t glName() const;
   bool isUploaded() const;
-  // A texture of its own whose pixels are here (a page: decoded) and not all in GL yet.
+  // An atlas page with decoded strips not in GL yet.
   bool isReadyToUpload() const;
-  // Sends up to about `budgetBytes` more of the pixels to GL (a band of rows; one row at
-  // least), so a large page goes up over a few frames. Returns the bytes sent.
+  // Sends decoded strips of a page to GL, about `budgetBytes` (one strip at least), so a page
+  // goes up over a few frames. Returns the bytes sent.
   size_t uploadSome(size_t budgetBytes) const;
 
   // True when every pixel the texture coordinates in `uv` can sample is opaque: what a
@@ -81,33 +82,32 @@ class Texture : public Ref {
   bool isAntiAlias() const { return sheet()->antiAlias_; }
 
  protected:
-  Texture() = default;
+  Texture();
   ~Texture() override;
 
  private:
   friend class TextureCache;
   bool initWithImage(Image image, std::string path, bool fromFile);
   bool initEmpty(int width, int height);
-  void initAtlasPage(std::string path, int width, int height);
+  void initAtlasPage(const std::string& root, const AtlasPage& page);
   void initAtlasPicture(Texture* page, const AtlasPicture& picture, std::string path);
+  bool upload() const;
   bool takePixels() const;
-  bool makeGlTexture() const;
-  // Makes the GL texture if needed and sends up to `rows` more rows.
-  bool uploadRows(int rows) const;
+  // A page's GL texture, made (without pixels) if the context has none yet; false on failure.
+  bool pageTexture() const;
+  void pageFailed(const std::string& error) const;
 
   int width_ = 0;
   int height_ = 0;
   std::string path_;
-  bool fromFile_ = false;           // pixels can be read again from path_
-  bool premultipliedFile_ = false;  // the file holds premultiplied pixels (an atlas page)
+  bool fromFile_ = false;  // pixels can be read again from path_
   bool antiAlias_ = true;
   bool opaque_ = false;
   mutable bool failed_ = false;          // the pixels could not be had; reported once
   mutable std::vector<uint8_t> pixels_;  // premultiplied, until uploaded (kept unless fromFile_)
-  mutable std::shared_ptr<DecodeJob> decode_;  // a page's pixels on their way
+  std::unique_ptr<PageStrips> strips_;   // an atlas page's pixels on their way to GL
   mutable uint32_t glName_ = 0;
   mutable uint32_t generation_ = 0;  // the GL context generation glName_ belongs to
-  mutable int rowsUploaded_ = 0;     // of the current GL texture, from the top
 
   // An atlas picture: its page and where it lies there.
   RefPtr<Texture> page_;

@@ -69,12 +69,11 @@ Texture* TextureCache::load(const std::string& assetName, std::string& reason) {
 }
 
 Texture* TextureCache::atlasPicture(const AtlasCatalog::Entry& entry, const std::string& fullPath) {
-  const std::string file = catalog_.pagePath(entry.page);
-  RefPtr<Texture>& page = pages_[file];
+  const AtlasPage& p = catalog_.page(entry.page);
+  RefPtr<Texture>& page = pages_[catalog_.root() + p.name];
   if (!page) {
-    const AtlasPage& p = catalog_.page(entry.page);
     auto* made = new Texture();
-    made->initAtlasPage(file, p.width, p.height);
+    made->initAtlasPage(catalog_.root(), p);
     page = RefPtr<Texture>::adopt(made);
   }
   auto* picture = new Texture();
@@ -152,6 +151,9 @@ void TextureCache::sweep(uint64_t generation) {
   std::erase_if(textures_,
                 [generation](const auto& entry) { return entry.second.lastAsked < generation; });
   dropUnusedPages();
+  // The scene on its way out may still ask for pictures while it fades (a frame animation):
+  // once the change is over, what only the cache holds goes too.
+  collectAfterChange_ = true;
 }
 
 void TextureCache::dropUnusedPages() {
@@ -159,6 +161,13 @@ void TextureCache::dropUnusedPages() {
 }
 
 void TextureCache::uploadReadyPages(size_t budgetBytes) {
+  if (collectAfterChange_) {
+    const Director* director = Director::tryInstance();
+    if (!director || !director->isInTransition()) {
+      collectAfterChange_ = false;
+      removeUnusedTextures();
+    }
+  }
   dropUnusedPages();
   if (!gl::hasContext()) return;
   size_t sent = 0;

@@ -49,8 +49,10 @@ class TextureCache {
   // The purge a scene does while it is being built: every texture the cache holds now and
   // the new scene does not ask for before it is shown (the next replaceScene or
   // replaceSceneWithFade) is removed then; what it asks for again is kept, so the pages it
-  // shares with the scene before are neither dropped nor decoded a second time. Without a
-  // director it removes all at once.
+  // shares with the scene before are neither dropped nor decoded a second time. When the
+  // change is over (the renderer's next frame out of the fade), what only the cache still holds
+  // goes too: pictures the old scene asked for while it faded. Without a director it removes
+  // all at once.
   void removeAllTexturesExceptNextScene();
   size_t size() const { return textures_.size(); }
 
@@ -93,6 +95,7 @@ class TextureCache {
   // Atlas pages by file, while any picture on them lives (or the cache until the next sweep).
   std::unordered_map<std::string, RefPtr<Texture>> pages_;
   uint64_t generation_ = 0;
+  bool collectAfterChange_ = false;
 };
 
 }  // namespace engine

@@ -57,11 +57,19 @@ void writePicture(assetgen::AssetTree& tree, const std::string& path, const Imag
   tree.write(path, png);
 }
 
-Image readPage(const fs::path& file) {
-  Image img;
-  std::string error;
-  EXPECT_TRUE(engine::readPng(file.string(), img, error)) << error;
-  return img;
+// A page put together again from its strips.
+Image readPage(const fs::path& root, const engine::AtlasPage& page) {
+  Image whole{page.width, 0, {}};
+  for (int k = 0; k < engine::stripCount(page); ++k) {
+    Image strip;
+    std::string error;
+    EXPECT_TRUE(engine::readPng((root / engine::stripFile(page, k)).string(), strip, error))
+        << error;
+    EXPECT_EQ(strip.width, page.width);
+    whole.height += strip.height;
+    whole.rgba.insert(whole.rgba.end(), strip.rgba.begin(), strip.rgba.end());
+  }
+  return whole;
 }
 
 const uint8_t* at(const Image& img, int x, int y) {
@@ -101,12 +109,12 @@ TEST(AtlasPass, EveryPictureLiesOnItsPageAsTheGameWouldHaveLoadedIt) {
   ASSERT_TRUE(index) << error;
   std::map<std::string, std::string> pageOf;
   for (const engine::AtlasPage& page : index->pages) {
-    const Image pixels = readPage(dir.path / page.file);
+    const Image pixels = readPage(dir.path, page);
     ASSERT_EQ(pixels.width, page.width);
     ASSERT_EQ(pixels.height, page.height);
     for (const engine::AtlasPicture& p : page.pictures) {
       SCOPED_TRACE(p.path);
-      pageOf[p.path] = page.file;
+      pageOf[p.path] = page.name;
       Image expected = sources.at(p.path);
       EXPECT_EQ(p.sourceWidth, expected.width);
       EXPECT_EQ(p.sourceHeight, expected.height);
@@ -151,7 +159,7 @@ TEST(AtlasPass, EveryPictureLiesOnItsPageAsTheGameWouldHaveLoadedIt) {
   EXPECT_EQ(pageOf["Armatures/Room/Girl/face.png"], pageOf["scenes/Room/wall.png"]);
   EXPECT_EQ(pageOf["Armatures/Buddy/hat.png"], pageOf["scenes/Room/wall.png"]);
   EXPECT_NE(pageOf["misc/home.png"], pageOf["scenes/Room/wall.png"]);
-  EXPECT_EQ(pageOf["misc/home.png"], "atlases/misc-1.png");
+  EXPECT_EQ(pageOf["misc/home.png"], "atlases/misc-1");
 
   // The loose pictures and their emptied folders are gone, and the stamp will not list them.
   for (const auto& [path, img] : sources) EXPECT_FALSE(fs::exists(dir.path / path)) << path;

@@ -2,7 +2,7 @@
 // A small atlas written by hand into the test's asset folder, as the asset pipeline would
 // write it: one page of premultiplied pixels and the index.
 //
-//   page atlases/T-1.png 64 32
+//   page atlases/T-1 64 32, in strips of 12 rows
 //     "scenes/T/stripes.png"  20 x 10, all of it, opaque: red rows over blue rows
 //     "scenes/T/dot.png"      16 x 16, only its box (5, 4) 6 x 7 stored: a green square
 //                             with a transparent pixel round it
@@ -61,11 +61,13 @@ class AtlasTest : public RenderTest {
     put(stripes(), 0, 0, 20, 10, 1, 1);
     put(dot(), 5, 4, 6, 7, 23, 1);
     std::filesystem::create_directories(dir + "/atlases");
-    if (withPage) {
-      ASSERT_TRUE(writePng(dir + "/atlases/T-1.png", 64, 32, page.rgba.data()));
-    }
     AtlasIndex index;
-    index.pages.push_back({"atlases/T-1.png", 64, 32, {}});
+    index.pages.push_back({"atlases/T-1", 64, 32, 12, {}});
+    for (int k = 0; k < stripCount(index.pages[0]) && withPage; ++k) {
+      const int rows = std::min(12, 32 - 12 * k);
+      ASSERT_TRUE(writePng(dir + "/" + stripFile(index.pages[0], k), 64, rows,
+                           page.rgba.data() + static_cast<size_t>(12 * k) * 64 * 4));
+    }
     index.pages[0].pictures.push_back({"scenes/T/stripes.png", 1, 1, 20, 10, 0, 0, 20, 10, true});
     index.pages[0].pictures.push_back({"scenes/T/dot.png", 23, 1, 6, 7, 5, 4, 16, 16, false});
     std::ofstream(dir + "/" + std::string(kAtlasIndexFile)) << writeAtlasIndex(index);

@@ -1,5 +1,5 @@
 // Pictures on atlas pages on a real GL context: they draw what their files drew, pictures of
-// one page go out in one draw call, and a page goes up to GL in bands between frames.
+// one page go out in one draw call, and a page goes up to GL strip by strip between frames.
 
 #include <chrono>
 #include <thread>
@@ -83,7 +83,7 @@ TEST_F(AtlasGlTest, PackedPicturesDrawWhatTheirFilesDrewInOneDrawCall) {
   EXPECT_GT(drawn, 5000u);
 }
 
-TEST_F(AtlasGlTest, APageGoesUpInBandsAndIsWaitedForOnlyWhenDrawnEarly) {
+TEST_F(AtlasGlTest, APageGoesUpStripByStripAndIsWaitedForWhenDrawnEarly) {
   writeAtlas();
   Texture* stripes = TextureCache::instance().addImage("T/stripes.png");
   ASSERT_TRUE(stripes);
@@ -92,10 +92,13 @@ TEST_F(AtlasGlTest, APageGoesUpInBandsAndIsWaitedForOnlyWhenDrawnEarly) {
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   ASSERT_TRUE(page->isReadyToUpload());
-  EXPECT_EQ(page->uploadSome(64 * 4 * 10), 64u * 4 * 10);  // ten rows of 32
+  EXPECT_EQ(page->uploadSome(1), 1u);            // making the texture takes the first call
+  EXPECT_EQ(page->uploadSome(1), 64u * 4 * 12);  // then a strip at least, of 12 rows
   EXPECT_FALSE(stripes->isUploaded());
-  EXPECT_EQ(page->uploadSome(1), 64u * 4);  // a row at least
-  TextureCache::instance().uploadReadyPages(1u << 20);
+  for (int i = 0; i < 500 && !stripes->isUploaded(); ++i) {
+    TextureCache::instance().uploadReadyPages(1u << 20);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
   EXPECT_TRUE(stripes->isUploaded());
 
   // A page drawn before its decoding is done is waited for.

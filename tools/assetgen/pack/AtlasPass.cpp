@@ -82,6 +82,13 @@ BoxSize cellOf(const Source& s) {
   return {s.boxW + 2, s.boxH + 2};  // the edge copy all round
 }
 
+// Strips of about 2 MiB of pixels: a page decodes on several threads and goes up to GL over a
+// few frames, with little of it waiting in memory beside its texture.
+int stripHeightFor(int width, int height) {
+  const int rows = static_cast<int>((2u << 20) / (static_cast<unsigned>(width) * 4));
+  return std::clamp(rows, 1, height);
+}
+
 struct PageLayout {
   int width = 0, height = 0;
   std::vector<size_t> members;  // indices into the sources
@@ -223,7 +230,7 @@ AtlasReport packAtlases(AssetTree& tree, int threads) {
 
   engine::AtlasIndex index;
   struct PageJob {
-    std::string file;
+    std::string name;
     PageLayout layout;
   };
   std::vector<PageJob> jobs;
@@ -232,12 +239,15 @@ AtlasReport packAtlases(AssetTree& tree, int threads) {
     for (const std::string& p : group.pictures) order.push_back(byPath.at(p));
     std::vector<PageLayout> pages = pagesFor(order, sources);
     for (size_t k = 0; k < pages.size(); ++k) {
-      jobs.push_back(
-          {"atlases/" + group.name + "-" + std::to_string(k + 1) + ".png", std::move(pages[k])});
+      jobs.push_back({"atlases/" + group.name + "-" + std::to_string(k + 1), std::move(pages[k])});
     }
   }
   for (const PageJob& job : jobs) {
-    engine::AtlasPage page{job.file, job.layout.width, job.layout.height, {}};
+    engine::AtlasPage page{job.name,
+                           job.layout.width,
+                           job.layout.height,
+                           stripHeightFor(job.layout.width, job.layout.height),
+                           {}};
     for (size_t m = 0; m < job.layout.members.size(); ++m) {
       const Source& s = sources[job.layout.members[m]];
       const BoxPlace cell = job.layout.places[m];
@@ -252,19 +262,26 @@ AtlasReport packAtlases(AssetTree& tree, int threads) {
   std::string error;
   if (!engine::parseAtlasIndex(text, &error)) throw RecipeError("atlas: bad index: " + error);
 
+  // Each page drawn whole, then written strip by strip.
   parallelFor(jobs.size(), threads, [&](size_t j) {
     const PageLayout& layout = jobs[j].layout;
+    const engine::AtlasPage& page = index.pages[j];
     std::vector<uint8_t> pixels(static_cast<size_t>(layout.width) * layout.height * 4, 0);
     for (size_t m = 0; m < layout.members.size(); ++m) {
       const BoxPlace cell = layout.places[m];
       blit(pixels, layout.width, sources[layout.members[m]], cell.x + 1, cell.y + 1);
     }
-    std::vector<uint8_t> png;
-    std::string why;
-    if (!engine::encodePng(layout.width, layout.height, pixels.data(), png, why)) {
-      throw RecipeError("atlas: cannot encode " + jobs[j].file + ": " + why);
+    for (int k = 0; k < engine::stripCount(page); ++k) {
+      const int first = k * page.stripHeight;
+      const int rows = std::min(page.stripHeight, page.height - first);
+      std::vector<uint8_t> png;
+      std::string why;
+      const uint8_t* strip = pixels.data() + static_cast<size_t>(first) * layout.width * 4;
+      if (!engine::encodePng(layout.width, rows, strip, png, why)) {
+        throw RecipeError("atlas: cannot encode " + engine::stripFile(page, k) + ": " + why);
+      }
+      tree.write(engine::stripFile(page, k), png);
     }
-    tree.write(jobs[j].file, png);
   });
   tree.write(engine::kAtlasIndexFile, text);
 

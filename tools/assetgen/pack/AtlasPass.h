@@ -9,8 +9,9 @@
 //   - each lies on its page with a one-pixel copy of its edge around it, so sampling at its
 //     border sees its own pixels, as clamping to a texture's edge would;
 //   - pages are at most kMaxPageSide on a side, as small as their pictures allow;
-//   - the pages go to "atlases/<group>-<n>.png", the index to "atlases/index.atlas", and the
-//     loose pictures packed are removed from the tree (and from what the stamp lists).
+//   - pages are stored as strips of about 2 MiB, "atlases/<group>-<n>.<k>.png", the index
+//     goes to "atlases/index.atlas", and the loose pictures packed are removed from the tree
+//     (and from what the stamp lists).
 // Pictures larger than a page, or with names the index cannot hold, stay loose. No recipe
 // takes part: whatever pictures a recipe writes are packed on the next full run.
 
