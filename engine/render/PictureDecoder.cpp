@@ -1,6 +1,9 @@
 #include "engine/render/PictureDecoder.h"
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <deque>
 #include <thread>
 #include <vector>
@@ -16,6 +19,16 @@ class Workers {
   static Workers& instance() {
     static Workers workers;
     return workers;
+  }
+
+  Workers() {
+#ifdef __GLIBC__
+    // Decoded pictures come and go in buffers of megabytes. By default glibc moves its
+    // threshold for mapping a block of its own up to the largest block freed, so later
+    // buffers come from the heap and stay resident after they are freed: keep the threshold
+    // where large buffers are always mapped and given back.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   }
 
   void add(std::shared_ptr<DecodeJob> job) {
