@@ -83,6 +83,14 @@ double cpuSeconds() {
   return s(u.ru_utime) + s(u.ru_stime);
 }
 
+// Resident memory now, in MB (Linux).
+double residentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 double ms(Clock::duration d) {
   return std::chrono::duration<double, std::milli>(d).count();
 }
@@ -94,6 +102,7 @@ struct Frame {
   uint32_t drawCalls = 0;
   double mainMs = 0;
   double cpuMs = 0;
+  double rssMb = 0;
 };
 
 std::string readFile(const std::string& path) {
@@ -198,6 +207,7 @@ class DrawnAutoplay {
       f.fading = director_->isInTransition();
       f.dream = director_->getTotalTime() <= dreamUntil;
       f.drawCalls = window_->renderer().getDrawCalls();
+      f.rssMb = residentMb();
       dumpFrame(frames.size() + 1);
       const double cpu = cpuSeconds();
       f.cpuMs = (cpu - cpuStart) * 1e3;
@@ -281,11 +291,11 @@ std::map<std::string, double> summarise(const std::vector<Frame>& frames) {
 
 void writeCsv(const std::vector<Frame>& frames, const char* path) {
   std::ofstream out(path);
-  out << "frame,scene,fading,dream,draw_calls,main_ms,cpu_ms\n";
+  out << "frame,scene,fading,dream,draw_calls,main_ms,cpu_ms,rss_mb\n";
   for (size_t i = 0; i < frames.size(); ++i) {
     const Frame& f = frames[i];
     out << i + 1 << ',' << f.scene << ',' << f.fading << ',' << f.dream << ',' << f.drawCalls << ','
-        << f.mainMs << ',' << f.cpuMs << '\n';
+        << f.mainMs << ',' << f.cpuMs << ',' << f.rssMb << '\n';
   }
 }
 
