@@ -10,7 +10,10 @@
 
 #include "engine/core/Ref.h"
 #include "framework/ActivityScene.h"
-#include "framework/ItemGrid.h"
+#include "framework/controls/DragGroup.h"
+#include "framework/controls/ItemGrid.h"
+#include "framework/controls/TapGroup.h"
+#include "framework/controls/TapTarget.h"
 
 namespace engine {
 class Action;
@@ -28,8 +31,9 @@ class GamePlaySceneFirstDaySchool : public ActivityScene {
   static engine::Scene* createScene();
   static GamePlaySceneFirstDaySchool* create(engine::PhysicsWorld* world);
 
+  std::vector<Stage> stages() override;
+
   // --- layout nodes and their timelines (the layout owns the nodes, the nodes their timelines)
-  engine::Node* clockNode = nullptr;
   engine::Node* cloudNode = nullptr;
   engine::Timeline* cloudTimeline = nullptr;
   engine::Node* flowerNode = nullptr;
@@ -65,59 +69,69 @@ class GamePlaySceneFirstDaySchool : public ActivityScene {
   engine::Sprite* rightArmCenterPart = nullptr;
   engine::Node* idCardNode = nullptr;
 
-  // "btn1", "btn2", "btn3", "btn5"; "btn4" is the chalk.
-  std::array<engine::Node*, 4> stepButtons{};
-  engine::Node* chalkNode = nullptr;
-  engine::Node* penNode = nullptr;
+  engine::Sprite* coatPreview = nullptr;
+  engine::Sprite* movingBoard = nullptr;
+  engine::Sprite* classBoard = nullptr;
+  engine::Sprite* movingStar = nullptr;
+  engine::Sprite* quizStar = nullptr;
+  std::array<engine::Node*, 2> answerTargets{};
+  engine::ParticleSystem* quizHintParticle = nullptr;
 
-  // The three grids keep their controls and flags in an ItemGrid each; the names below are
-  // the same members seen through the activity's own words.
-  ItemGrid coatControls;
-  ItemGrid boardControls;
-  ItemGrid starControls;
+  // --- the touch controls, in the order a touch tests them; the names after each are the
+  // same state seen through the activity's own words.
+  TapTarget clock{"clock", [this] { run(wakeUp()); }};
+  engine::Node*& clockNode = clock.node;
+  bool& clockActive = clock.armed;
 
+  // "btn1", "btn2", "btn3", "btn5" ("btn4" is the chalk).
+  TapGroup<4> steps{"steps", [this](int i) { run(stepButtonPressed(i)); }};
+  std::array<engine::Node*, 4>& stepButtons = steps.nodes;
+  std::array<bool, 4>& stepButtonActive = steps.armed;
+
+  ItemGrid coatControls{"coatGrid"};
   engine::Node*& coatGrid = coatControls.grid;
   std::array<engine::Node*, 2>& coatPageButtons = coatControls.pageButtons;
   engine::Node*& coatCloseButton = coatControls.closeButton;
   std::array<engine::Node*, 6>& coatItems = coatControls.items;
-  engine::Sprite* coatPreview = nullptr;
+  std::array<bool, 2>& coatPageActive = coatControls.pageActive;
+  bool& coatCloseActive = coatControls.closeActive;
+  std::array<bool, 6>& coatItemActive = coatControls.itemActive;
 
+  TapTarget pen{"pen", [this] { run(penWriting()); }};
+  engine::Node*& penNode = pen.node;
+  bool& penActive = pen.armed;
+
+  ItemGrid boardControls{"boardGrid"};
   engine::Node*& boardGrid = boardControls.grid;
   std::array<engine::Node*, 2>& boardPageButtons = boardControls.pageButtons;
   engine::Node*& boardCloseButton = boardControls.closeButton;
   std::array<engine::Node*, 6>& boardItems = boardControls.items;
-  engine::Sprite* movingBoard = nullptr;
-  engine::Sprite* classBoard = nullptr;
+  std::array<bool, 2>& boardPageActive = boardControls.pageActive;
+  bool& boardCloseActive = boardControls.closeActive;
+  std::array<bool, 6>& boardItemActive = boardControls.itemActive;
 
+  TapGroup<2> answers{"answers", [this](int i) { run(i == 0 ? firstAnswer() : secondAnswer()); }};
+  std::array<engine::Node*, 2>& answerButtons = answers.nodes;
+  std::array<bool, 2>& answerActive = answers.armed;
+
+  // The chalk's three turns: one node, a target per turn.
+  DragGroup<3> chalk{"chalk"};
+  engine::Node* chalkNode = nullptr;
+  std::array<bool, 3>& chalkPhaseActive = chalk.armed;
+  std::array<bool, 3>& chalkDragging = chalk.dragging;
+
+  ItemGrid starControls{"starGrid"};
   engine::Node*& starGrid = starControls.grid;
   std::array<engine::Node*, 2>& starPageButtons = starControls.pageButtons;
   engine::Node*& starCloseButton = starControls.closeButton;
   std::array<engine::Node*, 6>& starItems = starControls.items;
-  engine::Sprite* movingStar = nullptr;
-
-  engine::Sprite* quizStar = nullptr;
-  std::array<engine::Node*, 2> answerButtons{};
-  std::array<engine::Node*, 2> answerTargets{};
-  engine::ParticleSystem* quizHintParticle = nullptr;
-
-  // --- state: which controls react now
-  bool clockActive = false;
-  std::array<bool, 4> stepButtonActive{};
-  std::array<bool, 2>& coatPageActive = coatControls.pageActive;
-  bool& coatCloseActive = coatControls.closeActive;
-  std::array<bool, 6>& coatItemActive = coatControls.itemActive;
-  int selectedCoat = 0;
-  bool penActive = false;
-  std::array<bool, 2>& boardPageActive = boardControls.pageActive;
-  bool& boardCloseActive = boardControls.closeActive;
-  std::array<bool, 6>& boardItemActive = boardControls.itemActive;
-  int selectedBoard = 0;
-  std::array<bool, 2> answerActive{};
-  std::array<bool, 3> chalkPhaseActive{};
-  std::array<bool, 3> chalkDragging{};
   std::array<bool, 2>& starPageActive = starControls.pageActive;
   bool& starCloseActive = starControls.closeActive;
   std::array<bool, 6>& starItemActive = starControls.itemActive;
+
+  // --- the choices made, 1 to 6 (0: none yet)
+  int selectedCoat = 0;
+  int selectedBoard = 0;
   int selectedStar = 0;
   // The teacher's repeating animation, running on the layer between chalk turns 2 and 3.
   engine::RefPtr<engine::Action> teacherLoopAction;
@@ -126,49 +140,40 @@ class GamePlaySceneFirstDaySchool : public ActivityScene {
   const ActivityConfig& config() const override;
   bool loadActivity() override;
   void beginActivity() override;
-  void activityTouchBegan(engine::Touch* touch, engine::Vec2 point) override;
-  void activityTouchMoved(engine::Touch* touch, engine::Vec2 point) override;
-  void activityTouchEnded(engine::Touch* touch, engine::Vec2 point) override;
 
  private:
   // --- loading
   void bindBedroom();
-  void bindPart2();
+  void bindSchool();
   void bindGirl();
   void bindQuiz();
   void bindGrids();
+  void wireControls();
 
-  // --- stages, in the order they are played
-  void startAlarm();
-  void wakeUp();
-  void stepButtonPressed(int index);
-  void coatChosen(int index);
-  void coatGridClosed();
-  void penTapped();
-  void boardChosen(int index);
-  void boardGridClosed();
-  void firstAnswerTapped();
-  void secondAnswerTapped();
-  void chalkTurnDone(int turn);
-  void chalkTurnOneSequence();
-  void chalkTurnTwoSequence();
-  void chalkTurnThreeSequence();
-  void chalkReleasedAway();
-  void starChosen(int index);
-  void starGridClosed();
+  // --- the stages, in the order they are played
+  Stage alarm();
+  Stage wakeUp();
+  Stage stepButtonPressed(int index);
+  Stage coatChosen();
+  Stage coatGridClosed();
+  Stage penWriting();
+  Stage boardChosen();
+  Stage boardGridClosed();
+  Stage firstAnswer();
+  Stage secondAnswer();
+  Stage chalkTurnDone(int turn);
+  Stage chalkHint();
+  Stage teacherLoop();
+  Stage starChosen();
+  Stage starGridClosed();
 
-  // --- touch tests
-  bool clockTouched(engine::Vec2 world);
-  bool stepButtonTouched(engine::Vec2 world);
-  bool penTouched(engine::Vec2 world);
-  bool answerTouched(engine::Vec2 world);
-  bool chalkPickedUp(engine::Vec2 world);
-
-  void showChalkHint();
-  void setHandVisible(bool visible);
-  void startTeacherLoop();
+  // --- reactions that pick or place something before their stage runs
+  void chooseCoat(int index);
+  void chooseBoard(int index);
+  void chooseStar(int index);
+  void pickChalk();
+  void dressGirl();
   void stopTeacherLoop();
-  // The point in the layer's space where `node`'s anchor lies.
   engine::Vec2 layerPositionOf(engine::Node* node) const;
 
   // The hint shown again 0.3 s after the chalk was let go; picking the chalk up cancels it.

@@ -9,6 +9,8 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopJavaPart.h"
+#include "app/GameScenes.h"
+#include "app/MonkeyChecks.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/core/AppIdentity.h"
@@ -18,6 +20,7 @@
 #include "engine/harness/Recorder.h"
 #include "engine/harness/ScriptRunner.h"
 #include "engine/harness/TraceLog.h"
+#include "engine/net/Pacing.h"
 #include "engine/platform/Bridge.h"
 #include "engine/platform/Exit.h"
 #include "engine/platform/Lifecycle.h"
@@ -26,8 +29,8 @@
 #include "engine/store/Settings.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
-#include "framework/Screen.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
+#include "promo/PromotionServer.h"
 
 namespace tumbleberry {
 
@@ -116,7 +119,8 @@ std::optional<std::string> settingText(const std::string& key) {
 
 int playScripts(const Options& o, const Scripts& scripts, engine::Director& director,
                 engine::Window& window, engine::harness::TraceLog& log) {
-  director.setDrawingEnabled(false);  // drawn only when a picture is asked for
+  director.setDrawingEnabled(false);   // drawn only when a picture is asked for
+  engine::net::setVirtualClock(true);  // game time never outruns a network answer
   engine::harness::RunnerHooks hooks;
   if (!o.screenshots.empty()) {
     hooks.screenshot = [&](const std::string& name, std::string* error) {
@@ -137,13 +141,34 @@ int playScripts(const Options& o, const Scripts& scripts, engine::Director& dire
   return 0;
 }
 
+// The monkey's summary goes to standard output; a violation ends the run with status 1.
+int playMonkey(const Options& o, engine::Director& director) {
+  director.setDrawingEnabled(false);
+  engine::net::setVirtualClock(true);  // game time never outruns a network answer
+  engine::harness::Monkey monkey(director, *o.monkeySeed, monkeyChecks());
+  const engine::harness::MonkeyReport report = monkey.run(o.monkeyInputs);
+  std::printf("seed %llu\n%s", static_cast<unsigned long long>(*o.monkeySeed),
+              report.summary().c_str());
+  std::fflush(stdout);
+  if (report.ok) return 0;
+  std::fprintf(stderr, "tumbleberry: monkey (seed %llu): %s\n",
+               static_cast<unsigned long long>(*o.monkeySeed), report.violation.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int runGame(const Options& o) {
   engine::setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  const bool scripted = o.autoplay || !o.script.empty();
+  const bool scripted = o.autoplay || !o.script.empty() || o.monkeySeed;
   if (o.headless && !scripted) {
-    return usageError("--headless needs something to play: --script FILE or --autoplay");
+    return usageError(
+        "--headless needs something to play: --script FILE, --autoplay or --monkey SEED N");
+  }
+  if (std::string why =
+          missingDisplay(o, [](const char* name) -> const char* { return std::getenv(name); });
+      !why.empty()) {
+    return usageError(why);
   }
   Scripts scripts;
   if (int status = loadScripts(o, scripts)) return status;
@@ -155,14 +180,22 @@ int runGame(const Options& o) {
     }
   }
   if (o.headless) prepareHeadlessEnvironment();
+  if (!o.promoUrl.empty()) setPromotionServer(o.promoUrl);
 
   engine::FileUtils& files = engine::FileUtils::instance();
   files.setAssetRoot(assetRoot());
   if (!o.dataDir.empty()) files.setWritablePath(o.dataDir);
   engine::Settings::instance().open(files.getWritablePath() + "settings.json");
 
+  // Before the director, so that scenes it still holds at the end find the services alive.
+  GameServices services;
+  fillSceneFactories(services.scenes);
   engine::Director director;
-  engine::harness::TraceLog log(director);
+  // Only a script's checks read the events back; a person's session keeps none in memory.
+  const bool checksReadTrace = scripted && !o.monkeySeed;
+  engine::harness::TraceLog log(director, checksReadTrace
+                                              ? engine::harness::TraceKeeping::AfterCursor
+                                              : engine::harness::TraceKeeping::None);
   if (!o.trace.empty() && !log.writeTo(o.trace)) {
     return usageError("cannot write the trace file " + o.trace);
   }
@@ -179,7 +212,7 @@ int runGame(const Options& o) {
   engine::View view(*window);
   traceScenes(director);
   engine::Settings::instance().attachTo(director);
-  setScreenHeightPx(window->heightPx());
+  services.setScreenHeightPx(window->heightPx());
 
   JavaPartOptions javaOptions;
   bool modeOk = true;
@@ -189,7 +222,7 @@ int runGame(const Options& o) {
   DesktopJavaPart javaPart(director, javaOptions, [&view] { return 1.0f / view.getScaleY(); });
   javaPart.install();
   engine::bridge::setReceiver(
-      [](const std::string& text) { NativeBridge::instance().receive(text); });
+      [&services](const std::string& text) { services.bridge.receive(text); });
 
   TumbleberryApp app(view);
   engine::setLifecycleCallbacks({[&app] { app.applicationDidEnterBackground(); },
@@ -200,7 +233,9 @@ int runGame(const Options& o) {
   app.applicationDidFinishLaunching();
 
   int status = 0;
-  if (scripted) {
+  if (o.monkeySeed) {
+    status = playMonkey(o, director);
+  } else if (scripted) {
     status = playScripts(o, scripts, director, *window, log);
   } else {
     engine::harness::Recorder recorder(director);
@@ -210,11 +245,16 @@ int runGame(const Options& o) {
     status = view.runLoop();
   }
   engine::bridge::setReceiver(nullptr);
-  NativeBridge::instance().clear();
+  services.bridge.clear();
   engine::Settings::instance().flush();
   // The audio device stays open: main's finishProcess ends the process without waiting for
   // it to close.
   if (engine::isEndRequested()) status = engine::exitStatus();
+  if (!log.closeFile()) {
+    std::fprintf(stderr, "tumbleberry: the trace file %s is incomplete: %s\n", o.trace.c_str(),
+                 log.writeError().c_str());
+    status = 1;
+  }
   return status;
 }
 

@@ -1,6 +1,6 @@
 #include "app/TumbleberryApp.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/core/Director.h"
 #include "engine/files/FileUtils.h"
 #include "engine/view/View.h"

@@ -25,20 +25,24 @@ struct ParticleNodeSpec {
   bool stop;
 };
 
+// What the tap sparkle does while the finger moves.
+enum class SparkleOnMove { Stays, Follows, Stops };
+
 struct ActivityConfig {
-  int number;  // 1 to 10
-  const char* mainLayout;
-  const char* startSound;
-  double openingDelay;  // seconds from the end of the entry transition to the first stage
-  engine::Vec2 home;
-  std::optional<engine::Vec2> next;  // none in the last activity
+  int number = 0;                      // 1 to 10
+  const char* mainLayout = nullptr;    // "FirstSchoolDay.csb"
+  const char* startSound = nullptr;    // played when the entry transition has finished
+  double openingDelay = 0;             // seconds from then to the first stage
+  engine::Vec2 home;                   // the buttons' places in design points
+  std::optional<engine::Vec2> next{};  // none in the last activity
   engine::Vec2 soundButton;
-  std::optional<engine::Vec2> camera;
-  int homeHandPointer;  // stored under "HandPointerPosition" when home is touched
-  const char* applyParticleFile;
-  const char* endSceneFile;
-  std::vector<HandPointerSpec> hands;
-  std::vector<ParticleNodeSpec> particles;
+  std::optional<engine::Vec2> camera{};  // activities with a camera only
+  int homeHandPointer = 0;               // stored under "HandPointerPosition" by home
+  const char* applyParticleFile = nullptr;
+  const char* endSceneFile = nullptr;
+  std::vector<HandPointerSpec> hands{};       // the first is handPointer
+  std::vector<ParticleNodeSpec> particles{};  // besides "Complation"
+  SparkleOnMove sparkleOnMove = SparkleOnMove::Stays;
 };
 
 }  // namespace tumbleberry

@@ -1,6 +1,7 @@
 #include "framework/ActivityScene.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
+#include "assets/manifest/Common.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -12,8 +13,9 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "shell/GamePlaySceneSelection.h"
-#include "shell/LevelUp.h"
+#include "framework/ActivityNumbering.h"
+#include "framework/GameServices.h"
+#include "framework/SceneChange.h"
 
 namespace tumbleberry {
 
@@ -198,10 +200,7 @@ void ActivityScene::completeActivity() {
   if (nextButton) nextButton->setVisible(false);
   if (cameraButton) cameraButton->setVisible(false);
   hideSoundBtn();
-  if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, this, config().number)) {
-    addChild(overlay, 20);
-    overlay->showLevel();
-  }
+  if (const auto& show = sceneFactories().showLevelComplete) show(*this, config().number);
 }
 
 void ActivityScene::onEnterTransitionDidFinish() {
@@ -219,48 +218,85 @@ bool ActivityScene::homeTouched(Vec2 point) {
   write(keys::handPointerPosition, config().homeHandPointer);
   playEffect(kSelectionSound, false);
   Director::instance().eventDispatcher().removeEventListenersForTarget(this);
-  runWithInterScene(GamePlaySceneSelection::createScene());
+  leaveFor(sceneFactories().selection(), "the activity map");
   return true;
 }
 
 bool ActivityScene::nextTouched(Vec2 point) {
   if (!nextButton || !nextButton->getBoundingBox().containsPoint(point)) return false;
   const int following = config().number + 1;
-  if (!LevelUp::hasActivity(following)) return false;  // not built yet: the button waits
+  if (!activityExists(following)) return false;  // not built yet: the button waits
   playEffect(kSelectionSound, false);
   stopAllEffect();
   disableSceneTouch();
   Director::instance().eventDispatcher().removeEventListenersForTarget(this);
-  runWithInterScene(LevelUp::createActivityScene(following));
+  leaveFor(activityScene(following), "activity " + std::to_string(following));
   return true;
+}
+
+void ActivityScene::leaveFor(Scene* scene, const std::string& what) {
+  if (Scene* next = builtOrNull(scene, what)) {
+    runWithInterScene(next);
+    return;
+  }
+  resumeTouches();
+}
+
+void ActivityScene::resumeTouches() {
+  Director::instance().eventDispatcher().removeEventListenersForTarget(this);
+  registerListeners();
+  enableSceneTouch();
+}
+
+TouchPoint ActivityScene::pointOf(const Touch* touch) const {
+  const Vec2 world = touch->getLocation();
+  return {world, convertToNodeSpace(world)};
 }
 
 bool ActivityScene::onTouchBegan(Touch* touch) {
   if (!isSceneTouchEnable()) return false;
-  const Vec2 point =
-      convertToNodeSpace(Director::instance().convertToGL(touch->getLocationInView()));
+  const TouchPoint p = pointOf(touch);
   // Home and next do not end the handler: the touch goes on through the activity's tests.
-  homeTouched(point);
-  nextTouched(point);
+  homeTouched(p.layer);
+  nextTouched(p.layer);
   if (tapParticle) {
-    tapParticle->setPosition(point);
+    tapParticle->setPosition(p.layer);
     tapParticle->resetSystem();
   }
-  activityTouchBegan(touch, point);
+  for (Control* c : controls_) {
+    if (c->began(p) == Control::Began::Claimed) return true;
+  }
+  activityTouchBegan(p);
   return true;
 }
 
 void ActivityScene::onTouchMoved(Touch* touch) {
-  activityTouchMoved(touch, convertToNodeSpace(touch->getLocation()));
+  const TouchPoint p = pointOf(touch);
+  if (tapParticle) {
+    if (config().sparkleOnMove == SparkleOnMove::Follows) tapParticle->setPosition(p.layer);
+    if (config().sparkleOnMove == SparkleOnMove::Stops) tapParticle->stopSystem();
+  }
+  for (Control* c : controls_) c->moved(p);
+  activityTouchMoved(p);
 }
 
 void ActivityScene::onTouchEnded(Touch* touch) {
   if (tapParticle) tapParticle->stopSystem();
-  activityTouchEnded(touch, convertToNodeSpace(touch->getLocation()));
+  const TouchPoint p = pointOf(touch);
+  for (Control* c : controls_) c->ended(p);
+  activityTouchEnded(p);
 }
 
 void ActivityScene::onTouchCancelled(Touch* touch) {
   onTouchEnded(touch);
+}
+
+Commands ActivityScene::completionSparkle() {
+  return {restart(completionParticle), sound(assets::manifest::sound::starParticlesShow)};
+}
+
+Command ActivityScene::handOver() {
+  return call([this] { completeActivity(); });
 }
 
 }  // namespace tumbleberry

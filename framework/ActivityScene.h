@@ -2,7 +2,9 @@
 // The skeleton every activity shares: a scene with a physics world, one touch listener whose
 // head handles the scene-touch flag, home, next and the tap sparkle; the buttons and effects
 // of LoadButton(); the completion stars; and the hand-over to the level-complete overlay.
-// A concrete activity supplies its config and its stages.
+// A concrete activity supplies its config, its stages (tables of cues, framework/Stage.h) and
+// its touch controls (framework/controls/), which the skeleton tests in the order given with
+// the touch point converted once. docs/activities.md shows how one is written.
 
 #include <array>
 #include <string>
@@ -10,9 +12,13 @@
 
 #include "engine/core/Scene.h"
 #include "framework/ActivityConfig.h"
+#include "framework/SpeechBubble.h"
+#include "framework/Stage.h"
+#include "framework/controls/Control.h"
 #include "framework/loadAd.h"
 
 namespace engine {
+class Action;
 class ParticleSystem;
 class PhysicsWorld;
 class Sprite;
@@ -45,7 +51,15 @@ class ActivityScene : public loadAd {
   // At the very end of the closing sequence: the level-complete overlay takes over.
   void completeActivity();
 
+  // Every stage table of the activity, for tests that read them (which clip plays how long
+  // before the next row). Stages that depend on a choice are given for one choice.
+  virtual std::vector<Stage> stages() { return {}; }
+
   void onEnterTransitionDidFinish() override;
+
+  // Listeners back and touches on, after a way out turned out to lead nowhere (a scene that
+  // could not be built).
+  void resumeTouches();
 
   // --- common members
   engine::PhysicsWorld* phyWorld = nullptr;
@@ -78,10 +92,20 @@ class ActivityScene : public loadAd {
   virtual bool loadActivity() = 0;
   // Called once the opening delay after the entry transition is over.
   virtual void beginActivity() = 0;
-  // The activity's own tests, after the common head. `point` is in the layer's space.
-  virtual void activityTouchBegan(engine::Touch* touch, engine::Vec2 point) = 0;
-  virtual void activityTouchMoved(engine::Touch* touch, engine::Vec2 point) {}
-  virtual void activityTouchEnded(engine::Touch* touch, engine::Vec2 point) {}
+  // The activity's touch controls, in the order a touch tests them (call once, in
+  // loadActivity). A control that claims a touch-began ends that touch's tests.
+  void setControls(std::vector<Control*> controls) { controls_ = std::move(controls); }
+  // What no control says, after the controls' tests (rarely needed).
+  virtual void activityTouchBegan(const TouchPoint& p) {}
+  virtual void activityTouchMoved(const TouchPoint& p) {}
+  virtual void activityTouchEnded(const TouchPoint& p) {}
+
+  // Starts a stage on this layer (stopped with the layer's actions, as home does).
+  engine::Action* run(const Stage& stage) { return runStage(stage, *this, *this); }
+  // The completion sparkle: the closing particles with their sound.
+  Commands completionSparkle();
+  // The hand-over to the level-complete overlay, as a stage's last command.
+  Command handOver();
 
   bool onTouchBegan(engine::Touch* touch);
   void onTouchMoved(engine::Touch* touch);
@@ -101,7 +125,11 @@ class ActivityScene : public loadAd {
  private:
   bool homeTouched(engine::Vec2 point);
   bool nextTouched(engine::Vec2 point);
+  void leaveFor(engine::Scene* scene, const std::string& what);
   void registerListeners();
+  TouchPoint pointOf(const engine::Touch* touch) const;
+
+  std::vector<Control*> controls_;
 };
 
 }  // namespace tumbleberry

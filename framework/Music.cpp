@@ -1,6 +1,6 @@
 #include "framework/Music.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/Ease.h"
 #include "engine/action/InstantActions.h"

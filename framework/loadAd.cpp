@@ -1,6 +1,6 @@
 #include "framework/loadAd.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -9,7 +9,7 @@
 #include "engine/input/Menu.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
 
 namespace tumbleberry {
 
@@ -47,7 +47,7 @@ void loadAd::showImage() {
   const Size visible = Director::instance().getVisibleSize();
   barPosition = {visible.width * 0.5f, visible.height * 0.5f - visible.height * 34 / 100};
   write(keys::isOnLoading, true);
-  NativeBridge::instance().send("hideAd");
+  bridge().send("hideAd");
   adLayer->setScaleY(1);
 
   loadingStrip = Sprite::create("Adloading/strip.png");
@@ -61,10 +61,10 @@ void loadAd::showImage() {
   loadingBar->setPosition(barPosition);
   loadingBg->addChild(loadingBar, 2);
 
-  NativeBridge& bridge = NativeBridge::instance();
-  bridge.removeGroup(kGroup);
-  bridge.addCallback("returnFromAD", kGroup, forward<&loadAd::returnFromAD>(), adLayer);
-  bridge.send("requestAdMobInterstitial", kAdMob);
+  NativeBridge& link = bridge();
+  link.removeGroup(kGroup);
+  link.addCallback("returnFromAD", kGroup, forward<&loadAd::returnFromAD>(), adLayer);
+  link.send("requestAdMobInterstitial", kAdMob);
 
   int useCase = read(keys::useCase);
   const int load = read(keys::load);
@@ -89,16 +89,16 @@ void loadAd::showImage() {
 }
 
 void loadAd::requestInterstitial() {
-  NativeBridge& bridge = NativeBridge::instance();
-  bridge.removeGroup(kGroup);
-  bridge.addCallback("onCloseReturn", kGroup, forward<&loadAd::onCloseReturn>(), adLayer);
-  bridge.send("loadAdMobInterstitial", kAdMob);
+  NativeBridge& link = bridge();
+  link.removeGroup(kGroup);
+  link.addCallback("onCloseReturn", kGroup, forward<&loadAd::onCloseReturn>(), adLayer);
+  link.send("loadAdMobInterstitial", kAdMob);
 }
 
 // The bar is full: the banner may show again and the scene makes room for it.
 void loadAd::overlayDone() {
   write(keys::isOnLoading, false);
-  NativeBridge::instance().send("showAd");
+  bridge().send("showAd");
   setSceneScale(adLayer);
 }
 

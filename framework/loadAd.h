@@ -5,8 +5,8 @@
 // its own sequence or as soon as the ad is closed, whichever comes first.
 
 #include "framework/Animations.h"
+#include "framework/BridgeValue.h"
 #include "framework/Music.h"
-#include "promo/BridgeValue.h"
 
 namespace engine {
 class Menu;

@@ -2,10 +2,9 @@
 
 #include <cstdio>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/core/Log.h"
-#include "framework/Screen.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
 
 namespace tumbleberry {
 
@@ -33,10 +32,10 @@ void loadBanner::loadBannerAd(engine::Layer* layer) {
 }
 
 void loadBanner::setScale() {
-  NativeBridge& bridge = NativeBridge::instance();
-  bridge.send("loadAdMobBanner", kAdMob);
-  bridge.removeGroup("bannerSel");
-  bridge.addCallback(
+  NativeBridge& link = bridge();
+  link.send("loadAdMobBanner", kAdMob);
+  link.removeGroup("bannerSel");
+  link.addCallback(
       "returnFromBanner", "bannerSel",
       [](engine::Node* target, const BridgeValue& params) {
         if (auto* b = dynamic_cast<loadBanner*>(target)) b->returnFromBanner(target, params);
@@ -46,8 +45,8 @@ void loadBanner::setScale() {
 
 void loadBanner::setSceneScale(engine::Layer* layer) {
   if (read(keys::scaleY)) {
-    NativeBridge::instance().send("showAd");
-    const int h = screenHeightPx();
+    bridge().send("showAd");
+    const int h = GameServices::current().screenHeightPx();
     const int a = read(keys::adData);
     const float scale = 1.0f - static_cast<float>(a) / static_cast<float>(h);
     engine::log::debug(format("ad size form java %f", a));

@@ -6,7 +6,7 @@
 // the screen.
 
 #include "engine/core/Scene.h"
-#include "promo/BridgeValue.h"
+#include "framework/BridgeValue.h"
 
 namespace tumbleberry {
 

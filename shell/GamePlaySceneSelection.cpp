@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "assets/manifest/ShellAssets.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/core/Director.h"
@@ -16,6 +16,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/TextureCache.h"
+#include "framework/SceneChange.h"
 #include "shell/LevelUp.h"
 #include "shell/MainMenu.h"
 
@@ -194,7 +195,13 @@ void GamePlaySceneSelection::activityButtonTouched(int index) {
   }
   Director::instance().eventDispatcher().removeAllEventListeners();
   if (handPointer) handPointer->setVisible(false);
-  runScene(LevelUp::createActivityScene(index + 1));
+  // An activity that cannot be built leaves the player on a fresh map, touches on.
+  const int number = index + 1;
+  if (Scene* next = firstBuilt({{[number] { return LevelUp::createActivityScene(number); },
+                                 "activity " + std::to_string(number)},
+                                {&GamePlaySceneSelection::createScene, "the activity map"}})) {
+    runScene(next);
+  }
 }
 
 void GamePlaySceneSelection::menuCallback(Ref* sender) {
@@ -204,7 +211,10 @@ void GamePlaySceneSelection::menuCallback(Ref* sender) {
   homeItem->setEnabled(false);
   playEffect(kSelectionSound, false);
   Director::instance().eventDispatcher().removeAllEventListeners();
-  runScene(MainMenu::createScene());
+  if (Scene* next = firstBuilt({{&MainMenu::createScene, "the main menu"},
+                                {&GamePlaySceneSelection::createScene, "the activity map"}})) {
+    runScene(next);
+  }
 }
 
 }  // namespace tumbleberry

@@ -1,6 +1,6 @@
 #include "shell/LevelUp.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -11,7 +11,8 @@
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
-#include "shell/ActivityNumbering.h"
+#include "framework/ActivityNumbering.h"
+#include "framework/SceneChange.h"
 #include "shell/GamePlaySceneSelection.h"
 
 namespace tumbleberry {
@@ -94,7 +95,12 @@ bool LevelUp::onTouchBegan(Touch* touch) {
   if (hit(homeButton)) {
     leave();
     write(keys::handPointerPosition, activityNumber);
-    runScene(GamePlaySceneSelection::createScene());
+    const int number = activityNumber;
+    if (Scene* next = firstBuilt({{&GamePlaySceneSelection::createScene, "the activity map"},
+                                  {[number] { return createActivityScene(number); },
+                                   "activity " + std::to_string(number)}})) {
+      runScene(next);
+    }
   } else if (hit(replayButton)) {
     leaveFor(activityNumber);
   } else if (hit(nextButton)) {
@@ -113,7 +119,12 @@ void LevelUp::leaveFor(int number) {
   // overlay's other buttons working instead of stranding the player.
   if (!hasActivity(number)) return;
   leave();
-  runSceneNumber(number);
+  // An activity that cannot be built sends the player to the map instead.
+  if (Scene* next = firstBuilt(
+          {{[number] { return createActivityScene(number); }, "activity " + std::to_string(number)},
+           {&GamePlaySceneSelection::createScene, "the activity map"}})) {
+    runScene(next);
+  }
 }
 
 void LevelUp::runSceneNumber(int number) {

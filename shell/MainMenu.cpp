@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -15,7 +15,8 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
+#include "framework/SceneChange.h"
 #include "shell/GamePlaySceneSelection.h"
 
 namespace tumbleberry {
@@ -60,7 +61,7 @@ bool MainMenu::init() {
   write(keys::handPointerPosition, 0);
 
   menuRoot = loadLayout(kLayout);
-  if (!menuRoot) menuRoot = Node::create();  // logged; music and sound button still work
+  if (!menuRoot) return false;  // logged; whoever leads here goes elsewhere
   menuRoot->setPosition(480, 320);
   menuRoot->setAnchorPoint({0.5f, 0.5f});
   addChild(menuRoot, 0);
@@ -137,7 +138,7 @@ void MainMenu::onEnter() {
   write(keys::isAdShowing, false);
   write(keys::isOnMain, true);
   // The menu is never squeezed: the banner hides while it shows.
-  NativeBridge::instance().send("hideAd");
+  bridge().send("hideAd");
   setScaleY(1);
   loadAd::onEnter();
 }
@@ -188,11 +189,14 @@ void MainMenu::startPlay() {
   disableSceneTouch();
   loadBannerAd(this);  // asks for the banner the first time, squeezes for it later
   write(keys::isOnMain, false);
-  NativeBridge::instance().send("showAd");
+  bridge().send("showAd");
   playNode->runAction(Sequence::create({CallFunc::create([this] {
     stopAllActions();
     unscheduleAllCallbacks();
-    runScene(GamePlaySceneSelection::createScene());
+    if (Scene* next = firstBuilt({{&GamePlaySceneSelection::createScene, "the activity map"},
+                                  {&MainMenu::createScene, "the main menu"}})) {
+      runScene(next);
+    }
   })}));
 }
 

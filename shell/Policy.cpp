@@ -1,10 +1,12 @@
 #include "shell/Policy.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
 #include "engine/render/TextureCache.h"
+#include "framework/SceneChange.h"
+#include "shell/MainMenu.h"
 #include "shell/Splash.h"
 
 namespace tumbleberry {
@@ -38,8 +40,12 @@ bool Policy::init() {
 
 void Policy::onEnterTransitionDidFinish() {
   runAction(engine::Sequence::create(
-      {engine::DelayTime::create(0.4),
-       engine::CallFunc::create([this] { runScene(Splash::createScene()); })}));
+      {engine::DelayTime::create(0.4), engine::CallFunc::create([this] {
+         if (engine::Scene* next = firstBuilt({{&Splash::createScene, "the splash"},
+                                               {&MainMenu::createScene, "the main menu"}})) {
+           runScene(next);
+         }
+       })}));
 }
 
 }  // namespace tumbleberry

@@ -1,6 +1,6 @@
 #include "shell/Splash.h"
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/action/CompositeActions.h"
 #include "engine/action/InstantActions.h"
 #include "engine/action/IntervalActions.h"
@@ -9,8 +9,12 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "engine/net/HttpClient.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
+#include "framework/SceneChange.h"
+#include "promo/Promotion.h"
+#include "shell/GamePlaySceneSelection.h"
 #include "shell/MainMenu.h"
 
 namespace tumbleberry {
@@ -62,8 +66,12 @@ bool Splash::init() {
   addChild(splashRoot, 0);
   if (splashTimeline) splashRoot->runAction(splashTimeline);
 
+  Promotion::instance().callForLinks();
+
+  // Whatever the promotion server has not answered by then, it never will in this run.
   splashRoot->runAction(Sequence::create({DelayTime::create(5), CallFunc::create([this] {
                                             if (leaving) return;
+                                            engine::net::HttpClient::destroyInstance();
                                             loadNextScene();
                                           })}));
   return true;
@@ -85,10 +93,15 @@ void Splash::loadNextScene() {
   if (leaving) return;
   log::debug("load next scene crash");
   leaving = true;
-  runAction(Sequence::create({DelayTime::create(1), CallFunc::create([this] {
-                                Director::instance().eventDispatcher().removeAllEventListeners();
-                                runScene(MainMenu::createScene());
-                              })}));
+  runAction(Sequence::create(
+      {DelayTime::create(1), CallFunc::create([this] {
+         Director::instance().eventDispatcher().removeAllEventListeners();
+         if (Scene* next =
+                 firstBuilt({{&MainMenu::createScene, "the main menu"},
+                             {&GamePlaySceneSelection::createScene, "the activity map"}})) {
+           runScene(next);
+         }
+       })}));
 }
 
 }  // namespace tumbleberry

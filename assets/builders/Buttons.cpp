@@ -1,5 +1,6 @@
 #include "assets/builders/Buttons.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "assets/builders/Palette.h"
@@ -23,6 +24,8 @@ Image roundButton(int size, const Rgba& colour, const std::function<void(Pen&)>&
   Pen pen(img);
   const double c = size / 2.0;
   const double r = size / 2.0 - 3;
+  // The white rim narrows on small buttons, so the colour and the icon keep their room.
+  const double rim = std::min(5.0, 5.0 * size / 96);
   // Soft drop shadow, then the disc with a lighter top and a white rim.
   pen.circle(c, c + 3, r);
   pen.fill(kShadow);
@@ -30,7 +33,7 @@ Image roundButton(int size, const Rgba& colour, const std::function<void(Pen&)>&
   pen.fill(kOutline);
   pen.circle(c, c, r - 3);
   pen.fill(kWhite);
-  pen.circle(c, c, r - 8);
+  pen.circle(c, c, r - 3 - rim);
   pen.fillLinear(0, c - r, colour.lighter(0.25), 0, c + r, colour.lighter(-0.12));
   // Shine.
   pen.ellipse(c - r * 0.28, c - r * 0.45, r * 0.38, r * 0.16);

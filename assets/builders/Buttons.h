@@ -12,7 +12,10 @@ using assetgen::Image;
 using assetgen::Pen;
 using assetgen::Rgba;
 
-inline constexpr int kButtonSize = 96;
+// The shared buttons (home, next, sound, camera ...). Scenes set them in rows 70 points apart,
+// centre to centre, so they stay a little narrower than that: their boxes must not overlap, or
+// a tap meant for one reaches its neighbour.
+inline constexpr int kButtonSize = 68;
 
 // A round button of `size` points; `icon` draws in a box of side 1 centred on the origin
 // (scale the pen by the icon's size), in white with the outline colour around.

@@ -181,17 +181,4 @@ Sound magicRise(uint64_t salt) {
   return s;
 }
 
-assetgen::Voice narratorVoice() {
-  assetgen::Voice v;
-  v.name = "en-us+f4";
-  v.wordsPerMinute = 138;
-  v.pitch = 64;
-  v.wordGap = 1;
-  return v;
-}
-
-Sound say(std::string_view sentence, const std::filesystem::path& scratch) {
-  return assetgen::speak(sentence, narratorVoice(), scratch);
-}
-
 }  // namespace assets::sfx

@@ -1,11 +1,9 @@
 #pragma once
-// The game's sound effects, synthesised, and its speaking voice. Each function makes a fresh
-// sound; the salt makes the noisy ones repeatable. Levels are left to writeSound's checks:
+// The game's sound effects, synthesised (the voices are in Narrator.h). Each function makes a
+// fresh sound; the salt makes the noisy ones repeatable. Levels are left to writeSound's checks:
 // effects peak near -3 dBFS.
 
 #include <cstdint>
-#include <filesystem>
-#include <string_view>
 #include <vector>
 
 #include "tools/assetgen/kit/Sound.h"
@@ -25,10 +23,6 @@ Sound pencil(uint64_t salt, double seconds);   // a pencil or chalk scribbling
 Sound whoosh(uint64_t salt, double seconds);   // air sweeping past
 Sound shutter(uint64_t salt);                  // a camera's click-clack
 Sound magicRise(uint64_t salt);                // a glissando of bells upward, for reveals
-
-// The narrator: a friendly female voice, a little slow and high, for small children.
-assetgen::Voice narratorVoice();
-Sound say(std::string_view sentence, const std::filesystem::path& scratch);
 
 // Scales a mix down so its peak is at `peak` (use after layering).
 void level(Sound& s, double peak = 0.7);

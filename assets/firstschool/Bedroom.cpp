@@ -9,6 +9,7 @@
 #include "assets/builders/Scenery.h"
 #include "assets/builders/SpeechBubble.h"
 #include "assets/firstschool/FirstSchool.h"
+#include "assets/manifest/FirstDaySchool.h"
 
 namespace assets::firstschool {
 namespace {
@@ -255,7 +256,8 @@ LayoutNode clockNode(PictureStore& pics) {
     Pen pen(clock);
     pen.emoji(U'\u23F0', 50, 50, 96);
   }
-  LayoutNode node = buttonOf("clock", pics.add(kScenes + "/clock.png", std::move(clock)), kClockAt);
+  LayoutNode node =
+      buttonOf(m::node::clock, pics.add(kScenes + "/clock.png", std::move(clock)), kClockAt);
   LayoutNode ring = spriteOf("Ring", pics.add(kScenes + "/clockRing.png", ringPicture()), {50, 54});
   ring.opacity = 0;
   node.children.push_back(ring);
@@ -277,7 +279,7 @@ LayoutDocument cloudLayout(PictureStore& pics) {
     tl.position(name, 1, from[i], KeyEase::Linear);
     tl.position(name, 60, {from[i].x - 1980, from[i].y + (i % 2 ? 20.f : -20.f)}, KeyEase::Linear);
   }
-  tl.clip("CloudMove", 1, 60);
+  tl.clip(m::clip::CloudMove, 1, 60);
   doc.timeline = tl.build();
   return doc;
 }
@@ -305,7 +307,7 @@ LayoutDocument flowerLayout(PictureStore& pics) {
       spriteOf("Vase", pics.add(kScenes + "/vase.png", vasePicture()), {0, 28}, {0.5f, 1.0f});
   vase.localZ = 1;
   doc.root.children.push_back(vase);
-  tl.clip("flowerAni", 1, 121);
+  tl.clip(m::clip::flowerAni, 1, 121);
   doc.timeline = tl.build();
   return doc;
 }

@@ -7,6 +7,7 @@
 
 #include "assets/builders/Palette.h"
 #include "assets/firstschool/FirstSchool.h"
+#include "assets/manifest/FirstDaySchool.h"
 
 namespace assets::firstschool {
 namespace {
@@ -38,7 +39,7 @@ Image wornCardPicture() {
 
 void breath(const Doll& doll, TimelineBuilder& tl) {
   doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip("Breath", kBreathFirst, kBreathLast);
+  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
 }
 
 // Eyes, mouth and arms back at rest, keying nothing that "Breath" moves.
@@ -71,7 +72,7 @@ void speakerClips(const Doll& doll, TimelineBuilder& tl, bool wakingUp) {
     tl.picture(mouth, 140, doll.picture("mouthOpen"));
   }
   tl.picture(eyes, 168, doll.picture("eyesHappy"));
-  tl.clip("PopUpeye", 130, 168);
+  tl.clip(m::clip::PopUpeye, 130, 168);
 
   // Two seconds of talk that loop seamlessly: it starts and ends on the closed smile.
   tl.picture(eyes, 180, doll.picture("eyes"));
@@ -87,12 +88,12 @@ void speakerClips(const Doll& doll, TimelineBuilder& tl, bool wakingUp) {
   tl.rotation(fore, 240, -35);
   tl.rotation(fore, 270, -55);
   tl.rotation(fore, 300, 0);
-  tl.clip("lipAni", 180, 300);
+  tl.clip(m::clip::lipAni, 180, 300);
 
   neutralFace(doll, tl, 310);
   doll.blink(tl, 322);
   tl.picture(mouth, 336, doll.picture("mouth"));
-  tl.clip("RemovePopUpexpression", 310, 336);
+  tl.clip(m::clip::RemovePopUpexpression, 310, 336);
 }
 
 LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
@@ -119,7 +120,7 @@ LayoutDocument girlLayout(PictureStore& pics, Doll& girl) {
   girl.hop(tl, 130, 210);
   girl.blink(tl, 220);
   tl.picture(girl.eyesPath(), 230, girl.picture("eyes"));
-  tl.clip("DressUpAni0", 130, 230);
+  tl.clip(m::clip::DressUpAni0, 130, 230);
   return finish(girl, tl);
 }
 
@@ -161,11 +162,11 @@ LayoutDocument teacherLayout(PictureStore& pics) {
   teacher.talk(tl, 250, 350);
   teacher.blink(tl, 356);
   tl.picture(teacher.eyesPath(), 370, teacher.picture("eyes"));
-  tl.clip("MainAni", 130, 370);
+  tl.clip(m::clip::MainAni, 130, 370);
   // "Empaty": nothing going on, the face at rest.
   neutralFace(teacher, tl, 380);
   tl.picture(teacher.mouthPath(), 390, teacher.picture("mouth"));
-  tl.clip("Empaty", 380, 390);
+  tl.clip(m::clip::Empaty, 380, 390);
   return finish(teacher, tl);
 }
 

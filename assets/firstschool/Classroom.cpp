@@ -14,6 +14,7 @@
 #include "assets/builders/Palette.h"
 #include "assets/builders/Scenery.h"
 #include "assets/firstschool/FirstSchool.h"
+#include "assets/manifest/FirstDaySchool.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::firstschool {
@@ -283,7 +284,7 @@ Vec2 gridItemCentre(int slot) {
 
 LayoutDocument dreamLayout(PictureStore& pics) {
   LayoutDocument doc;
-  doc.root = boxGroup("DreamShow", {0, 0}, {kDesignWidth, kDesignHeight});
+  doc.root = boxGroup(m::node::dream, {0, 0}, {kDesignWidth, kDesignHeight});
   LayoutNode haze = spriteOf("Haze", pics.add(kScenes + "/dreamHaze.png", dreamHaze()), {480, 320});
   haze.opacity = 0;
   LayoutNode stars = LayoutNode::group("Twinkles");
@@ -302,19 +303,19 @@ LayoutDocument dreamLayout(PictureStore& pics) {
   tl.opacity("Twinkles", 50, 255);
   tl.opacity("Twinkles", 70, 120);
   tl.opacity("Twinkles", 90, 255);
-  tl.clip("DreamShow", 1, 90);
+  tl.clip(m::clip::DreamShow, 1, 90);
   tl.opacity("Haze", 100, 255);
   tl.opacity("Haze", 160, 0);
   tl.opacity("Twinkles", 100, 255);
   tl.opacity("Twinkles", 140, 0);
-  tl.clip("DreamOut", 100, 160);
+  tl.clip(m::clip::DreamOut, 100, 160);
   doc.timeline = tl.build();
   return doc;
 }
 
 LayoutDocument cardLayout(PictureStore& pics) {
   LayoutDocument doc;
-  doc.root = boxGroup("CardBg", {0, 0}, {kDesignWidth, kDesignHeight});
+  doc.root = boxGroup(m::node::card, {0, 0}, {kDesignWidth, kDesignHeight});
   LayoutNode card =
       spriteOf("Card", pics.add(kScenes + "/idCardBig.png", idCardPicture()), kCardCentre);
   LayoutNode name =
@@ -327,7 +328,8 @@ LayoutDocument cardLayout(PictureStore& pics) {
   card.children.push_back(name);
   card.children.push_back(cls);
   doc.root.children.push_back(card);
-  LayoutNode pen = buttonOf("Pen", pics.add(kScenes + "/pencil.png", pencilPicture()), kPenRest);
+  LayoutNode pen =
+      buttonOf(m::node::pen, pics.add(kScenes + "/pencil.png", pencilPicture()), kPenRest);
   pen.localZ = 1;
   doc.root.children.push_back(pen);
 
@@ -339,7 +341,7 @@ LayoutDocument cardLayout(PictureStore& pics) {
   tl.rotation("Pen", 1, 0);
   tl.rotation("Pen", 21, -10);
   tl.rotation("Pen", 41, 0);
-  tl.clip("PenAni", 1, 41);
+  tl.clip(m::clip::PenAni, 1, 41);
   // It writes the name, then the class, and goes back.
   const Vec2 line1{kCardCentre.x - 20, kCardCentre.y - 4},
       line2{kCardCentre.x - 20, kCardCentre.y - 64};
@@ -362,7 +364,7 @@ LayoutDocument cardLayout(PictureStore& pics) {
   tl.number("Card/Line2", TrackProperty::ScaleX, 60, 0, KeyEase::Linear);
   tl.number("Card/Line2", TrackProperty::ScaleX, 222, 0, KeyEase::Linear);
   tl.number("Card/Line2", TrackProperty::ScaleX, 310, 1);
-  tl.clip("PenWorking", 60, 360);
+  tl.clip(m::clip::PenWorking, m::frame::penWorking, 360);
   // The finished card shrinks onto the girl's chest.
   const Vec2 chest = kGirlFeet + Vec2{0, 140};
   tl.position("Card", 370, kCardCentre, KeyEase::QuadIn);
@@ -375,14 +377,14 @@ LayoutDocument cardLayout(PictureStore& pics) {
   tl.opacity("Pen", 390, 0);
   tl.shown("Pen", 370, true);
   tl.shown("Pen", 392, false);
-  tl.clip("PenOut", 370, 405);
+  tl.clip(m::clip::PenOut, 370, 405);
   doc.timeline = tl.build();
   return doc;
 }
 
 LayoutDocument quizLayout(PictureStore& pics) {
   LayoutDocument doc;
-  doc.root = boxGroup("QuizBg", {0, 0}, {kDesignWidth, kDesignHeight});
+  doc.root = boxGroup(m::node::quiz, {0, 0}, {kDesignWidth, kDesignHeight});
   auto add = [&](LayoutNode n, float scale = 0.f) {
     n.scaleX = n.scaleY = scale;
     doc.root.children.push_back(std::move(n));
@@ -390,22 +392,24 @@ LayoutDocument quizLayout(PictureStore& pics) {
   const Vec2 question{520, 505}, left{440, 405}, right{600, 405};
   add(spriteOf("Q1", pics.add(kScenes + "/quiz1.png", chalkWords("5 + 5 = ?", 320, 80, 54, false)),
                question));
-  add(buttonOf("selectans1", pics.add(kScenes + "/answer10.png", answerBubble("10", kBlue)), left));
+  add(buttonOf(m::node::answerButtons[0],
+               pics.add(kScenes + "/answer10.png", answerBubble("10", kBlue)), left));
   add(spriteOf("wrong1", pics.add(kScenes + "/answer7.png", answerBubble("7", kOrange)), right));
   const Picture tick = pics.add(kScenes + "/tick.png", tickPicture());
   add(spriteOf("Tick1", tick, left + Vec2{36, 34}));
   add(spriteOf("Q2", pics.add(kScenes + "/quiz2.png", chalkWords("4 + 4 = ?", 320, 80, 54, false)),
                question));
   add(spriteOf("wrong2", pics.add(kScenes + "/answer6.png", answerBubble("6", kOrange)), left));
-  add(buttonOf("selectans2", pics.add(kScenes + "/answer8.png", answerBubble("8", kBlue)), right));
+  add(buttonOf(m::node::answerButtons[1],
+               pics.add(kScenes + "/answer8.png", answerBubble("8", kBlue)), right));
   add(spriteOf("Tick2", tick, right + Vec2{36, 34}));
   const Picture box1 =
       pics.add(kScenes + "/boxLetters.png", chalkWords("A  B  C", 300, 88, 50, true));
   const Picture box2 =
       pics.add(kScenes + "/boxNumbers.png", chalkWords("1  2  3", 300, 88, 50, true));
   const Picture boxGrade = pics.add(kScenes + "/boxGrade.png", chalkWords("?", 300, 88, 50, true));
-  add(buttonOf("ans1", box1, kAnswerBoxes[0]));
-  add(buttonOf("ans2", box2, kAnswerBoxes[1]));
+  add(buttonOf(m::node::answerTargets[0], box1, kAnswerBoxes[0]));
+  add(buttonOf(m::node::answerTargets[1], box2, kAnswerBoxes[1]));
   const Vec2 leftEdge{-150, 0};
   LayoutNode w1 = spriteOf(
       "Write1", pics.add(kScenes + "/writeLetters.png", chalkWords("A  B  C", 300, 88, 50, false)),
@@ -424,11 +428,13 @@ LayoutDocument quizLayout(PictureStore& pics) {
   chalk.visible = false;
   chalk.localZ = 2;
   doc.root.children.push_back(chalk);
-  LayoutNode star = spriteOf("star", Picture{kScenes + "/stars/1.png", 96, 96}, kQuizStarAt);
+  LayoutNode star =
+      spriteOf(m::node::quizStar, Picture{kScenes + "/stars/1.png", 96, 96}, kQuizStarAt);
   star.visible = false;
   star.localZ = 1;
   doc.root.children.push_back(star);
-  LayoutNode hint = LayoutNode::particle("cirlclestar", "particles/firstSchoolCircleStar.plist");
+  LayoutNode hint =
+      LayoutNode::particle(m::node::quizHint, "particles/firstSchoolCircleStar.plist");
   hint.position = left;
   hint.visible = false;
   hint.localZ = 3;
@@ -440,28 +446,28 @@ LayoutDocument quizLayout(PictureStore& pics) {
   appear(tl, "Q1", 1, 24);
   appear(tl, "selectans1", 14, 40);
   appear(tl, "wrong1", 20, 50);
-  tl.clip("ShowQuiz1", 1, 50);
+  tl.clip(m::clip::ShowQuiz1, 1, 50);
   pulse(tl, "selectans1", 60, 100);
-  tl.clip("BlinkAni1", 60, 100);
+  tl.clip(m::clip::BlinkAni1, 60, 100);
   appear(tl, "Tick1", 160, 178, 1.3f);
   tl.opacity("wrong1", 160, 255);
   tl.opacity("wrong1", 180, 110);
-  tl.clip("TickAns1", 160, 200);
+  tl.clip(m::clip::TickAns1, m::frame::ticks[0], 200);
   // Question one makes way for question two.
   for (const char* n : {"Q1", "selectans1", "wrong1", "Tick1"}) vanish(tl, n, 230, 248);
   appear(tl, "Q2", 248, 270);
   appear(tl, "wrong2", 258, 280);
   appear(tl, "selectans2", 262, 290);
-  tl.clip("ShowQuiz2", 230, 290);
+  tl.clip(m::clip::ShowQuiz2, 230, 290);
   pulse(tl, "selectans2", 296, 336);
-  tl.clip("BlinkAni2", 296, 336);
+  tl.clip(m::clip::BlinkAni2, 296, 336);
   appear(tl, "Tick2", 340, 356, 1.3f);
   tl.opacity("wrong2", 340, 255);
   tl.opacity("wrong2", 356, 110);
   for (const char* n : {"Q2", "selectans2", "wrong2", "Tick2"}) vanish(tl, n, 366, 382);
   appear(tl, "ans1", 378, 396);
   appear(tl, "ans2", 382, 400);
-  tl.clip("TickAns2", 340, 400);
+  tl.clip(m::clip::TickAns2, m::frame::ticks[1], 400);
 
   // The chalk writes in a box: it travels along the line as the words appear behind it.
   auto write = [&](const std::string& words, Vec2 box, int first, int start, int end, int last) {
@@ -481,9 +487,9 @@ LayoutDocument quizLayout(PictureStore& pics) {
     tl.number(words, TrackProperty::ScaleX, end, 1);
   };
   write("Write1", kAnswerBoxes[0], 410, 420, 500, 517);
-  tl.clip("ChockWorking1", 410, 517);
+  tl.clip(m::clip::chalkTurns[0], 410, 517);
   write("Write2", kAnswerBoxes[1], 530, 542, 640, 667);
-  tl.clip("ChockWorking2", 530, 667);
+  tl.clip(m::clip::chalkTurns[1], 530, 667);
   // The board is wiped; the lower box waits for the teacher's mark.
   tl.opacity("Write1", 680, 255);
   tl.opacity("Write1", 700, 0);
@@ -495,14 +501,14 @@ LayoutDocument quizLayout(PictureStore& pics) {
   tl.scale("ans2", 680, 1.f);
   tl.scale("ans2", 690, 0.9f);
   tl.scale("ans2", 708, 1.f);
-  tl.clip("RemoveAllAns", 680, 708);
+  tl.clip(m::clip::RemoveAllAns, 680, 708);
   write("Grade", kAnswerBoxes[1], 720, 732, 872, 905);
   tl.number("Grade", TrackProperty::ScaleY, 880, 1.f);
   tl.number("Grade", TrackProperty::ScaleY, 890, 1.25f);
   tl.number("Grade", TrackProperty::ScaleY, 905, 1.f);
   tl.picture("ans2", 720, boxGrade.path);
   tl.picture("ans2", 740, kScenes + "/boxEmpty.png");
-  tl.clip("TeacherGiveNo", 720, 905);
+  tl.clip(m::clip::chalkTurns[2], 720, 905);
   pics.add(kScenes + "/boxEmpty.png", chalkWords("", 300, 88, 50, true));
   doc.timeline = tl.build();
   return doc;
@@ -539,7 +545,7 @@ LayoutDocument handLayout(PictureStore& pics) {
   tl.number("Ring", TrackProperty::Opacity, 165, 0);
   tl.position("Ring", 0, {0, 0}, KeyEase::Hold);
   tl.position("Ring", 70, to, KeyEase::Hold);
-  tl.clip("HandPointerAni2", 70, 170);
+  tl.clip(m::clip::HandPointerAni2, 70, 170);
   doc.timeline = tl.build();
   return doc;
 }
@@ -549,7 +555,7 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
                            const LayoutDocument& card, const LayoutDocument& quiz,
                            const LayoutDocument& hand, const Doll& girlDoll) {
   LayoutDocument doc;
-  doc.root = boxGroup("Part2", {0, 0}, {kDesignWidth, kDesignHeight});
+  doc.root = boxGroup(m::node::part2, {0, 0}, {kDesignWidth, kDesignHeight});
   doc.root.visible = false;
   doc.root.opacity = 0;
   auto add = [&](LayoutNode n, int z) {
@@ -558,14 +564,14 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   };
   add(spriteOf("ClassBg", pics.add(kScenes + "/classroom.png", classroomPicture()), {0, 0}, {0, 0}),
       0);
-  add(spriteOf("board", defaultBoard(pics), kBoardCentre), 1);
-  add(embed(quiz, "QuizBg", {0, 0}), 2);
-  add(embed(girl, "Girl", kGirlFeet), 3);
-  add(embed(teacher, "Teacher", kTeacherOut), 3);
-  add(buttonOf("btn4", pics.add(kScenes + "/chalk.png", chalkPicture()), kChalkHome), 4);
+  add(spriteOf(m::node::classBoard, defaultBoard(pics), kBoardCentre), 1);
+  add(embed(quiz, m::node::quiz, {0, 0}), 2);
+  add(embed(girl, m::node::girl, kGirlFeet), 3);
+  add(embed(teacher, m::node::teacher, kTeacherOut), 3);
+  add(buttonOf(m::node::chalk, pics.add(kScenes + "/chalk.png", chalkPicture()), kChalkHome), 4);
   const Rgba colours[4] = {kRed, kBlue, kPurple, kOrange};
   const char32_t icons[4] = {U'\U0001F9E5', U'\U0001F194', U'\U0001F3A8', U'\u2B50'};
-  const char* names[4] = {"btn1", "btn2", "btn3", "btn5"};
+  const auto& names = m::node::stepButtons;
   for (int i = 0; i < 4; ++i) {
     LayoutNode b = buttonOf(names[i],
                             pics.add(kScenes + "/step" + std::to_string(i + 1) + ".png",
@@ -574,11 +580,11 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
     if (i > 0) b.opacity = 120;  // the steps still to come wait, pale
     add(b, 5);
   }
-  add(embed(card, "CardBg", {-kDesignWidth, 0}), 6);
+  add(embed(card, m::node::card, {-kDesignWidth, 0}), 6);
 
-  ItemGridSpec coatSpec{"CoatGrid", "dress", kScenes + "/coatGrid", kRed};
-  ItemGridSpec boardSpec{"BoardGrid", "board", kScenes + "/boardGrid", kGreen};
-  ItemGridSpec starSpec{"StarGrid", "star", kScenes + "/starGrid", kYellow};
+  ItemGridSpec coatSpec{m::node::coatGrid, m::node::coatItem, kScenes + "/coatGrid", kRed};
+  ItemGridSpec boardSpec{m::node::boardGrid, m::node::boardItem, kScenes + "/boardGrid", kGreen};
+  ItemGridSpec starSpec{m::node::starGrid, m::node::starItem, kScenes + "/starGrid", kYellow};
   for (auto* spec : {&coatSpec, &boardSpec, &starSpec}) {
     std::vector<assetgen::Image> items = spec == &coatSpec    ? coatItems(girlDoll, pics)
                                          : spec == &boardSpec ? boardItems()
@@ -594,18 +600,18 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
     n.visible = false;
     add(n, 8);
   };
-  mover("Coat", kScenes + "/ApplyCoat/1.png");
-  mover("MoveBoard", kScenes + "/boardColours/1.png");
-  mover("StarMove", kScenes + "/stars/1.png");
-  LayoutNode handNode = embed(hand, "HandPointer", kChalkHome);
+  mover(m::node::coatPreview, kScenes + "/ApplyCoat/1.png");
+  mover(m::node::movingBoard, kScenes + "/boardColours/1.png");
+  mover(m::node::movingStar, kScenes + "/stars/1.png");
+  LayoutNode handNode = embed(hand, m::node::hand, kChalkHome);
   handNode.visible = false;
   add(handNode, 9);
-  add(embed(dream, "DreamShow", {0, 0}), 10);
+  add(embed(dream, m::node::dream, {0, 0}), 10);
 
   TimelineBuilder tl;
   // The step buttons: the waiting one pulses; those still to come are pale until their turn.
   pulse(tl, "btn1", 1, 61);
-  tl.clip("btnAni1", 1, 61);
+  tl.clip(m::clip::stepButtonCalls[0], 1, 61);
   const int btnFirst[4] = {1, 202, 320, 600};
   for (int i = 1; i < 4; ++i) {
     tl.opacity(names[i], 0, 120, KeyEase::Hold);
@@ -613,26 +619,26 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   }
   // Stage 3: the coat grid comes up, a coat flies onto the girl, the grid goes.
   gridComesAndGoes(tl, "CoatGrid", 70, 118, 168, 196);
-  tl.clip("DressGridComing", 70, 118);
+  tl.clip(m::clip::DressGridComing, m::frame::stepStages[0], 118);
   flight(tl, "Coat", 125, 164, kGirlFeet + Vec2{0, 124}, 1.5f, 1.0f);
-  tl.clip("DressMoveOngirl", 125, 164);
+  tl.clip(m::clip::DressMoveOngirl, 125, 164);
   tl.shown("Coat", 168, false);
-  tl.clip("DressGridOut", 168, 196);
+  tl.clip(m::clip::DressGridOut, 168, 196);
   pulse(tl, "btn2", 202, 238);
-  tl.clip("btnAni2", 202, 238);
+  tl.clip(m::clip::stepButtonCalls[1], 202, 238);
   // Stage 4: the card slides in from the left.
   tl.position("CardBg", 240, {-kDesignWidth, 0}, KeyEase::QuadOut);
   tl.position("CardBg", 290, {0, 0});
-  tl.clip("CardComing", 240, 290);
+  tl.clip(m::clip::CardComing, m::frame::stepStages[1], 290);
   pulse(tl, "btn3", 320, 356);
-  tl.clip("btnAni3", 320, 356);
+  tl.clip(m::clip::stepButtonCalls[2], 320, 356);
   // Stage 5: the board colours.
   gridComesAndGoes(tl, "BoardGrid", 380, 428, 484, 512);
-  tl.clip("boardGridCome", 380, 428);
+  tl.clip(m::clip::boardGridCome, m::frame::stepStages[2], 428);
   flight(tl, "MoveBoard", 440, 479, kBoardCentre, 0.25f, 1.0f);
-  tl.clip("BoardMove", 440, 479);
+  tl.clip(m::clip::BoardMove, 440, 479);
   tl.shown("MoveBoard", 484, false);
-  tl.clip("boardGridOut", 484, 512);
+  tl.clip(m::clip::boardGridOut, 484, 512);
   // Stage 7: the chalk wiggles on its stand (it rests at 580, where a pick-up pauses it).
   tl.rotation("btn4", 540, 0);
   tl.rotation("btn4", 548, -14);
@@ -641,16 +647,16 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   tl.rotation("btn4", 572, 0);
   tl.rotation("btn4", 580, 0);
   pulse(tl, "btn4", 540, 580, 1.15f);
-  tl.clip("ChockAni", 540, 580);
+  tl.clip(m::clip::ChockAni, 540, m::frame::chalkRest);
   pulse(tl, "btn5", 600, 636);
-  tl.clip("btnAni5", 600, 636);
+  tl.clip(m::clip::stepButtonCalls[3], 600, 636);
   // Stage 8: the stars.
   gridComesAndGoes(tl, "StarGrid", 640, 688, 744, 772);
-  tl.clip("StarGridCome", 640, 688);
+  tl.clip(m::clip::StarGridCome, m::frame::stepStages[3], 688);
   flight(tl, "StarMove", 700, 739, kQuizStarAt, 0.5f, 1.0f);
-  tl.clip("StarMove", 700, 739);
+  tl.clip(m::clip::StarMove, 700, 739);
   tl.shown("StarMove", 744, false);
-  tl.clip("StarGridOut", 744, 772);
+  tl.clip(m::clip::StarGridOut, 744, 772);
   doc.timeline = tl.build();
   return doc;
 }

@@ -10,13 +10,17 @@
 
 #include "assets/builders/Layouts.h"
 #include "assets/builders/PaperDoll.h"
+#include "assets/manifest/FirstDaySchool.h"
 
 namespace assets::firstschool {
 
+// What the scene looks up: files, nodes, clips, frames and places.
+namespace m = assets::manifest::firstday;
+
 // --- where things are
-inline constexpr Vec2 kChalkHome{52.05f, 197.15f};
-inline constexpr Vec2 kTeacherIn{812.15f, 213.49f};
-inline constexpr Vec2 kTeacherOut{1100.f, 213.49f};
+inline constexpr Vec2 kChalkHome = m::place::chalkHome;
+inline constexpr Vec2 kTeacherIn = m::place::teacherIn;
+inline constexpr Vec2 kTeacherOut = m::place::teacherOut;
 inline constexpr Vec2 kGirlFeet{200, 110};     // the girl in the classroom
 inline constexpr Vec2 kBoardCentre{520, 440};  // the class board
 inline constexpr Vec2 kGridCentre{620, 140};   // every grid, when it is in

@@ -7,6 +7,7 @@
 
 #include "assets/builders/Particles.h"
 #include "assets/firstschool/FirstSchool.h"
+#include "assets/manifest/FirstDaySchool.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -39,19 +40,19 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
                popUpLayout(pics, 1),
                popUpLayout(pics, 2),
                part2Layout(pics, girlDoc, teacher, dream, card, quiz, hand, girl)};
-  writeSub(out, "FirstSchoolGirl.csb", girlDoc);
-  writeSub(out, "FirstSchoolTeacher.csb", teacher);
-  writeSub(out, "FirstSchoolDreamShow.csb", dream);
-  writeSub(out, "FirstSchoolCardMaking.csb", card);
-  writeSub(out, "FirstSchoolPuzzle.csb", quiz);
-  writeSub(out, "FirstSchoolHandPointer.csb", hand);
-  writeSub(out, "FirstSchoolCloud1.csb", s.cloud);
-  writeSub(out, "FirstSchoolflower.csb", s.flower);
-  writeSub(out, "FirstMommy.csb", s.mommy);
-  writeSub(out, "FirstSchoolSittingGirl.csb", s.seatedGirl);
-  writeSub(out, "FirstSchoolPopUp1.csb", s.popUp1);
-  writeSub(out, "FirstSchoolPopUp2.csb", s.popUp2);
-  writeSub(out, "FirstSchoolPart2.csb", s.part2);
+  writeSub(out, m::file::girl, girlDoc);
+  writeSub(out, m::file::teacher, teacher);
+  writeSub(out, m::file::dream, dream);
+  writeSub(out, m::file::card, card);
+  writeSub(out, m::file::quiz, quiz);
+  writeSub(out, m::file::hand, hand);
+  writeSub(out, m::file::cloud, s.cloud);
+  writeSub(out, m::file::flower, s.flower);
+  writeSub(out, m::file::mommy, s.mommy);
+  writeSub(out, m::file::sittingGirl, s.seatedGirl);
+  writeSub(out, m::file::popUp[0], s.popUp1);
+  writeSub(out, m::file::popUp[1], s.popUp2);
+  writeSub(out, m::file::part2, s.part2);
   return s;
 }
 
@@ -73,7 +74,7 @@ TimelineData mainTimeline() {
     tl.opacity("clock/Ring", f + 27, 0);
   }
   tl.rotation("clock", 59, 0);
-  tl.clip("ClockAni", 1, 59);
+  tl.clip(m::clip::ClockAni, 1, 59);
   // Woken up: the clock is still, the mother walks in from the right, the Zzz fade.
   tl.rotation("clock", 60, 0);
   tl.position("clock", 60, kClockAt);
@@ -86,23 +87,23 @@ TimelineData mainTimeline() {
   }
   tl.opacity("Zzz", 60, 255);
   tl.opacity("Zzz", 80, 0);
-  tl.clip("GirlWakeUp", 60, 150);
+  tl.clip(m::clip::GirlWakeUp, m::frame::wakeUp, 150);
   // She sits up in bed.
   tl.rotation("SittingGirl", 150, -66, KeyEase::QuadOut);
   tl.rotation("SittingGirl", 172, 5);
   tl.rotation("SittingGirl", 180, 0);
-  tl.clip("SittingGirlShow", 150, 180);
+  tl.clip(m::clip::SittingGirlShow, 150, 180);
   // The school of her dream fades in over the bedroom, and later away again.
   tl.shown("Part2", 181, false);
   tl.shown("Part2", 182, true);
   tl.opacity("Part2", 182, 0);
   tl.opacity("Part2", 230, 255);
-  tl.clip("ScenePart2Show", 181, 230);
+  tl.clip(m::clip::ScenePart2Show, 181, 230);
   tl.opacity("Part2", 300, 255);
   tl.opacity("Part2", 350, 0);
   tl.shown("Part2", 300, true);
   tl.shown("Part2", 352, false);
-  tl.clip("RemoveScenePart2", 300, 352);
+  tl.clip(m::clip::RemoveScenePart2, 300, 352);
   return tl.build();
 }
 
@@ -170,23 +171,24 @@ TB_RECIPE("firstschool/layouts", 4, [](assetgen::AssetTree& out) {
     doc.root.children.push_back(std::move(n));
   };
   add(spriteOf("Bedroom", bedroomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(embed(sub.flower, "flowerBg", {445, 330}), 1);
+  add(embed(sub.flower, m::node::flower, {445, 330}), 1);
   add(clockNode(pics), 1);
-  add(embed(sub.mommy, "Mommy", kMommyAway), 2);
-  LayoutNode seated = embed(sub.seatedGirl, "SittingGirl", kSeatedGirlWaist);
+  add(embed(sub.mommy, m::node::mommy, kMommyAway), 2);
+  LayoutNode seated = embed(sub.seatedGirl, m::node::sittingGirl, kSeatedGirlWaist);
   seated.rotation = -66;  // asleep, her head on the pillow
   add(seated, 2);
   add(spriteOf("Blanket", blanketPicture(pics), {295, 190}), 3);
   add(zzzNode(pics), 3);
-  add(embed(sub.popUp1, "PopUp1", {745, 402}), 4);
-  add(embed(sub.popUp2, "PopUp2", {270, 386}), 4);
-  add(embed(sub.part2, "Part2", {0, 0}), 5);
-  add(embed(sub.cloud, "CloudBg", {0, 0}), 6);
-  LayoutNode stars = LayoutNode::particle("Complation", "particles/firstSchoolComplation.plist");
+  add(embed(sub.popUp1, m::node::popUp[0], {745, 402}), 4);
+  add(embed(sub.popUp2, m::node::popUp[1], {270, 386}), 4);
+  add(embed(sub.part2, m::node::part2, {0, 0}), 5);
+  add(embed(sub.cloud, m::node::cloud, {0, 0}), 6);
+  LayoutNode stars =
+      LayoutNode::particle(m::node::completion, "particles/firstSchoolComplation.plist");
   stars.position = {480, 180};
   add(stars, 7);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/FirstSchoolDay.csb", doc);
+  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
 });
 
 }  // namespace

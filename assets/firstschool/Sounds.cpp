@@ -1,6 +1,6 @@
-// The sounds of the first school day that no other activity shares: the alarm, the two
-// speakers' lines, the spoken hints of the quiz and the card, and the effects of dressing,
-// dreaming and winning a star. The activity's start line, the pop-up, sparkle and pencil
+// The sounds of the first school day that no other activity shares: the alarm, the mother's
+// and the girl's lines, the teacher's hints for the card and the quiz, and the effects of
+// dressing, dreaming and winning a star. The activity's start line, the pop-up, sparkle and pencil
 // sounds are shared ones (assets/sounds).
 
 #include "assets/sounds/SoundTable.h"
@@ -11,24 +11,6 @@ namespace {
 
 using assetgen::Sound;
 using std::filesystem::path;
-
-// The mother speaks lower than the narrator (and briskly, to fit her bubble), the girl higher.
-Sound mother(std::string_view sentence, const path& scratch) {
-  assetgen::Voice v = sfx::narratorVoice();
-  v.name = "en-us+f2";
-  v.pitch = 42;
-  v.wordsPerMinute = 165;
-  v.wordGap = 0;
-  return assetgen::speak(sentence, v, scratch);
-}
-
-Sound girl(std::string_view sentence, const path& scratch) {
-  assetgen::Voice v = sfx::narratorVoice();
-  v.name = "en-us+f5";
-  v.pitch = 82;
-  v.wordsPerMinute = 145;
-  return assetgen::speak(sentence, v, scratch);
-}
 
 // A wind-up alarm clock: the hammer rattling between two bells, in two bursts.
 Sound alarm(const path&) {
@@ -43,9 +25,11 @@ Sound alarm(const path&) {
   return s;
 }
 
+// The voice comes in under the chime's second note: a right answer's praise must be over
+// within a second, when the next question sounds.
 Sound withChime(Sound voice, std::vector<int> notes) {
   Sound s = sfx::chime(notes, 0.07, 0.5);
-  s.mix(voice, 0.25, 1.0);
+  s.mix(voice, 0.12, 1.0);
   sfx::level(s, 0.85);
   return s;
 }
@@ -101,28 +85,30 @@ const bool registered = registerSounds(
     "sounds/firstschool",
     {
         {"sounds/alarm-sound.mp3", alarm},
-        {"sounds/1stlevel/popup1.mp3",
-         [](const path& p) { return mother("Wake up, sweetie! It's school day!", p); }},
-        {"sounds/1stlevel/popup2.mp3",
-         [](const path& p) { return girl("I love my new school! It was the best day ever!", p); }},
+        spoken("sounds/1stlevel/popup1.mp3", Character::Mother,
+               "Wake up, sweetie! It's school day!"),
+        spoken("sounds/1stlevel/popup2.mp3", Character::Girl,
+               "I love my new school! It was the best day ever!"),
         {"sounds/when-girl-dreaming.mp3", dreaming},
         {"sounds/wear-dressapply.mp3", applied},
         {"sounds/wear-cloth.mp3", cloth},
-        spoken("sounds/id-cardstr.mp3", "Now let's make your school ID card!"),
+        spoken("sounds/id-cardstr.mp3", Character::Teacher, "Now let's make your school I D card!"),
         {"sounds/when-wear-id-card.mp3", cardWorn},
         {"sounds/question-show-on-board.mp3", questionOnBoard},
-        {"sounds/ri8-answer-10.mp3",
-         [](const path& p) { return sfx::say("Five plus five makes ten. Tap the ten!", p); }},
-        {"sounds/ri8-answer-8.mp3",
-         [](const path& p) { return sfx::say("Four plus four makes eight. Tap the eight!", p); }},
+        spoken("sounds/ri8-answer-10.mp3", Character::Teacher,
+               "Five plus five makes ten. Tap the ten!"),
+        spoken("sounds/ri8-answer-8.mp3", Character::Teacher,
+               "Four plus four makes eight. Tap the eight!"),
         {"sounds/find-ri8-answer.mp3",
          [](const path& p) {
-           return withChime(sfx::say("That's right!", p), {72, 76, 79, 84});
-         }},
+           return withChime(sfx::say(Character::Teacher, "That's right!", p), {72, 76, 79, 84});
+         },
+         kSpokenCost},
         {"sounds/when-having-stars.mp3",
          [](const path& p) {
-           return withChime(sfx::say("You got a shiny star!", p), {79, 84, 88});
-         }},
+           return withChime(sfx::say(Character::Teacher, "You got a shiny star!", p), {79, 84, 88});
+         },
+         kSpokenCost},
     });
 
 }  // namespace

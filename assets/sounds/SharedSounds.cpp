@@ -26,22 +26,26 @@ Sound wearDress(const path&) {
 const bool registered = registerSounds(
     "sounds/shared",
     {
-        // The first line of each activity (its start sound).
-        spoken("sounds/firststart.mp3", "Good morning! School day!"),
-        spoken("sounds/spastart.mp3", "Bath time! Let's get clean and fresh."),
-        spoken("sounds/gettingstart.mp3", "Let's get ready for school!"),
-        spoken("sounds/itemfindingstart.mp3", "Can you find all the school things?"),
-        spoken("sounds/classroomstart.mp3", "Hello, class! Let's learn and play."),
-        spoken("sounds/classroomgamestart.mp3", "Game time in the class room!"),
-        spoken("sounds/eatingstart.mp3", "Lunch time! Let's share yummy food."),
-        spoken("sounds/cookingstart.mp3", "Let's cook a tasty soup together!"),
-        spoken("sounds/sleepingstart.mp3", "It is getting late. Time to get ready for bed."),
-        spoken("sounds/lastlevelstart.mp3", "Bedtime! Let's get cosy and sleepy."),
-        // Expressions, played now and then at random.
-        spoken("sounds/ex_0.mp3", "Wow!"),
-        spoken("sounds/ex_1.mp3", "Yay!"),
-        spoken("sounds/ex_2.mp3", "Super!"),
-        spoken("sounds/ex_3.mp3", "Hooray!"),
+        // The first line of each activity (its start sound), said by whoever leads it.
+        spoken("sounds/firststart.mp3", Character::Mother, "Good morning! School day!"),
+        spoken("sounds/spastart.mp3", Character::Mother, "Bath time! Let's get clean and fresh."),
+        spoken("sounds/gettingstart.mp3", Character::Mother, "Let's get ready for school!"),
+        spoken("sounds/itemfindingstart.mp3", Character::Girl,
+               "Can you find all the school things?"),
+        spoken("sounds/classroomstart.mp3", Character::Teacher,
+               "Hello, class! Let's learn and play."),
+        spoken("sounds/classroomgamestart.mp3", Character::Teacher, "Game time in the class room!"),
+        spoken("sounds/eatingstart.mp3", Character::Teacher, "Lunch time! Let's share yummy food."),
+        spoken("sounds/cookingstart.mp3", Character::Mother, "Let's cook a tasty soup together!"),
+        spoken("sounds/sleepingstart.mp3", Character::Mother,
+               "It's late! Time to get ready for bed."),
+        spoken("sounds/lastlevelstart.mp3", Character::Mother,
+               "Bedtime! Let's get cozy and sleepy."),
+        // The girl's expressions, played now and then at random.
+        spoken("sounds/ex_0.mp3", Character::Girl, "Wow!"),
+        spoken("sounds/ex_1.mp3", Character::Girl, "Yay!"),
+        spoken("sounds/ex_2.mp3", Character::Girl, "Super!"),
+        spoken("sounds/ex_3.mp3", Character::Girl, "Hooray!"),
         // Effects.
         {"sounds/popup-show.mp3", popupShow},
         {"sounds/when-star-particles-show.mp3", [](const path&) { return sfx::sparkle(41, 1.2); }},

@@ -9,10 +9,10 @@ namespace {
 using assetgen::Sound;
 using std::filesystem::path;
 
-// The maker's logo: bells rising to a sparkle, then the name.
+// The maker's logo: bells rising to a sparkle, then the girl says the name.
 Sound logoSound(const path& scratch) {
   Sound s = sfx::magicRise(21);
-  Sound name = sfx::say("Qorlin!", scratch);
+  Sound name = sfx::say(Character::Girl, "Qorlin!", scratch);
   s.mix(name, 0.75, 0.9);
   sfx::level(s, 0.85);
   return s;
@@ -20,7 +20,7 @@ Sound logoSound(const path& scratch) {
 
 Sound congratulation(const path& scratch) {
   Sound s = sfx::fanfare();
-  s.mix(sfx::say("Well done! You did it!", scratch), 1.0, 1.0);
+  s.mix(sfx::say(Character::Mother, "Well done! You did it!", scratch), 1.0, 1.0);
   sfx::level(s, 0.85);
   return s;
 }
@@ -37,13 +37,14 @@ Sound backgroundMusic(const path&) {
 }
 
 const bool registered = registerSounds(
-    "sounds/shell", {
-                        {"sounds/allPubSounds/qorlin.mp3", logoSound},
-                        {"sounds/bg.mp3", backgroundMusic, 6},
-                        spoken("sounds/welcome.mp3", "Welcome to Tumbleberry! Let's play!"),
-                        {"sounds/selection.mp3", [](const path&) { return sfx::click(); }},
-                        {"sounds/congradulation.mp3", congratulation},
-                    });
+    "sounds/shell",
+    {
+        {"sounds/allPubSounds/qorlin.mp3", logoSound, kSpokenCost},
+        {"sounds/bg.mp3", backgroundMusic, 6},
+        spoken("sounds/welcome.mp3", Character::Girl, "Welcome to Tumble berry! Let's play!"),
+        {"sounds/selection.mp3", [](const path&) { return sfx::click(); }},
+        {"sounds/congradulation.mp3", congratulation, kSpokenCost},
+    });
 
 }  // namespace
 }  // namespace assets

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/builders/Narrator.h"
 #include "assets/builders/SoundKit.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
@@ -30,10 +31,16 @@ inline bool registerSounds(const std::string& group, std::vector<SoundEntry> tab
   return true;
 }
 
-// A spoken line with a short lead-in, as every voice file is made.
-inline SoundEntry spoken(std::string path, std::string sentence) {
+// festival takes a few tenths of a second a line: start the voices early.
+inline constexpr int kSpokenCost = 3;
+
+// A line said by one character, alone in its file.
+inline SoundEntry spoken(std::string path, Character who, std::string sentence) {
   return {std::move(path),
-          [sentence](const std::filesystem::path& scratch) { return sfx::say(sentence, scratch); }};
+          [who, sentence](const std::filesystem::path& scratch) {
+            return sfx::say(who, sentence, scratch);
+          },
+          kSpokenCost};
 }
 
 }  // namespace assets

@@ -47,6 +47,7 @@
 
 #include "app/Autoplay.h"
 #include "app/DesktopJavaPart.h"
+#include "app/GameScenes.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/audio/Audio.h"
@@ -57,14 +58,14 @@
 #include "engine/harness/Script.h"
 #include "engine/harness/ScriptRunner.h"
 #include "engine/harness/TraceLog.h"
+#include "engine/net/Pacing.h"
 #include "engine/platform/Bridge.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/Settings.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
-#include "framework/Screen.h"
-#include "promo/NativeBridge.h"
+#include "framework/GameServices.h"
 
 extern char** environ;
 
@@ -141,6 +142,9 @@ class DrawnAutoplay {
     files.setAssetRoot(TB_ASSET_DIR);
     files.setWritablePath(dataDir);
     engine::Settings::instance().open(files.getWritablePath() + "settings.json");
+    // Before the director, as the game makes them.
+    services_ = std::make_unique<tumbleberry::GameServices>();
+    tumbleberry::fillSceneFactories(services_->scenes);
     director_ = std::make_unique<engine::Director>();
     log_ = std::make_unique<engine::harness::TraceLog>(*director_);
     engine::WindowConfig config;
@@ -152,18 +156,18 @@ class DrawnAutoplay {
     view_ = std::make_unique<engine::View>(*window_);
     tumbleberry::traceScenes(*director_);
     engine::Settings::instance().attachTo(*director_);
-    tumbleberry::setScreenHeightPx(window_->heightPx());
+    services_->setScreenHeightPx(window_->heightPx());
     javaPart_ = std::make_unique<tumbleberry::DesktopJavaPart>(
         *director_, tumbleberry::JavaPartOptions{}, [this] { return 1.0f / view_->getScaleY(); });
     javaPart_->install();
     engine::bridge::setReceiver(
-        [](const std::string& text) { tumbleberry::NativeBridge::instance().receive(text); });
+        [this](const std::string& text) { services_->bridge.receive(text); });
     app_ = std::make_unique<tumbleberry::TumbleberryApp>(*view_);
   }
 
   ~DrawnAutoplay() {
     engine::bridge::setReceiver(nullptr);
-    tumbleberry::NativeBridge::instance().clear();
+    services_->bridge.clear();
     engine::Settings::instance().flush();
     app_.reset();
     javaPart_.reset();
@@ -171,6 +175,7 @@ class DrawnAutoplay {
     director_.reset();
     view_.reset();
     window_.reset();
+    services_.reset();
     engine::Audio::instance().shutdown();
   }
 
@@ -185,6 +190,7 @@ class DrawnAutoplay {
     }
     app_->applicationDidFinishLaunching();
     director_->setDrawingEnabled(true);
+    engine::net::setVirtualClock(true);  // as scripted runs do: no answer outruns game time
     glFinish();
     Clock::time_point start = Clock::now();
     Clock::time_point frameStart = start;
@@ -245,6 +251,7 @@ class DrawnAutoplay {
                      pixels.data());
   }
 
+  std::unique_ptr<tumbleberry::GameServices> services_;
   std::unique_ptr<engine::Director> director_;
   std::unique_ptr<engine::harness::TraceLog> log_;
   std::unique_ptr<engine::Window> window_;

@@ -1,11 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Mp3Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/files/FileUtils.h"
@@ -13,6 +15,13 @@
 namespace engine {
 
 namespace {
+bool isMp3(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".mp3";
+}
+
 float clampUnit(float v, float lo) {
   if (std::isnan(v)) return lo < 0 ? 0.0f : lo;
   return std::clamp(v, lo, 1.0f);
@@ -47,7 +56,7 @@ bool Audio::ensureDevice() {
   }
   device_ = mixer_ ? Device::Open : Device::Silent;
   if (mixer_) {
-    channelOwner_.assign(static_cast<size_t>(mixer_->channelCount()), 0);
+    channels_.assign(static_cast<size_t>(mixer_->channelCount()), ChannelUse{});
     mixer_->setMusicVolume(musicVolume_);
   }
   return mixer_ != nullptr;
@@ -59,7 +68,7 @@ void Audio::startSilent() {
     stopBackgroundMusic(true);
   }
   mixer_.reset();
-  channelOwner_.clear();
+  channels_.clear();
   device_ = Device::Silent;
 }
 
@@ -69,9 +78,10 @@ std::string Audio::driverName() const {
 
 void Audio::shutdown() {
   mixer_.reset();
-  channelOwner_.clear();
+  channels_.clear();
   device_ = Device::NotOpened;
   reported_.clear();
+  checked_.clear();
   nextId_ = 1;
   musicVolume_ = 1.0f;
   silentMusicPlaying_ = false;
@@ -85,7 +95,15 @@ void Audio::reportOnce(const std::string& path, const std::string& reason) {
 std::string Audio::resolve(const std::string& path) {
   const FileUtils& files = FileUtils::instance();
   std::string full = files.fullPathForFilename(path);
-  if (full.empty()) reportOnce(path, files.notFoundReason(path));
+  if (full.empty()) {
+    reportOnce(path, files.notFoundReason(path));
+  } else if (isMp3(full) && checked_.insert(path).second) {
+    // The decoder would play a cut or damaged file without a word.
+    if (std::string problem = mp3FileProblem(full); !problem.empty()) {
+      reportOnce(path, "broken MP3: " + problem);
+      return "";
+    }
+  }
   return full;
 }
 
@@ -146,9 +164,9 @@ unsigned Audio::playEffect(const std::string& path, bool loop, float pitch, floa
       log::warning("every sound channel is busy; effect " + path + " dropped");
       return 0;
     }
-    channelOwner_.resize(static_cast<size_t>(mixer_->channelCount()), 0);
+    channels_.resize(static_cast<size_t>(mixer_->channelCount()));
     id = nextId_++;
-    channelOwner_[static_cast<size_t>(channel)] = id;
+    channels_[static_cast<size_t>(channel)] = ChannelUse{id, false};
   } else {
     id = nextId_++;
   }
@@ -158,50 +176,68 @@ unsigned Audio::playEffect(const std::string& path, bool loop, float pitch, floa
 
 int Audio::channelOf(unsigned id) const {
   if (id == 0) return -1;
-  auto it = std::find(channelOwner_.begin(), channelOwner_.end(), id);
-  return it == channelOwner_.end() ? -1 : static_cast<int>(it - channelOwner_.begin());
+  auto it = std::find_if(channels_.begin(), channels_.end(),
+                         [id](const ChannelUse& use) { return use.effect == id; });
+  return it == channels_.end() ? -1 : static_cast<int>(it - channels_.begin());
+}
+
+int Audio::liveChannelOf(unsigned id) const {
+  const int ch = channelOf(id);
+  return ch >= 0 && mixer_->isPlaying(ch) ? ch : -1;
 }
 
 void Audio::pauseEffect(unsigned id) {
-  if (int ch = channelOf(id); ch >= 0) mixer_->pause(ch);
+  if (int ch = liveChannelOf(id); ch >= 0) {
+    mixer_->pause(ch);
+    channels_[static_cast<size_t>(ch)].paused = true;
+  }
 }
 
 void Audio::resumeEffect(unsigned id) {
-  if (int ch = channelOf(id); ch >= 0) mixer_->resume(ch);
+  if (int ch = channelOf(id); ch >= 0) {
+    mixer_->resume(ch);
+    channels_[static_cast<size_t>(ch)].paused = false;
+  }
 }
 
 void Audio::stopEffect(unsigned id) {
   if (int ch = channelOf(id); ch >= 0) {
     mixer_->halt(ch);
-    channelOwner_[static_cast<size_t>(ch)] = 0;
+    channels_[static_cast<size_t>(ch)] = ChannelUse{};
   }
   trace::emit("effect-stop", {{"id", id}});
 }
 
 void Audio::stopAllEffects() {
-  for (size_t ch = 0; ch < channelOwner_.size(); ++ch) {
-    if (channelOwner_[ch] != 0) mixer_->halt(static_cast<int>(ch));
-    channelOwner_[ch] = 0;
+  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+    if (channels_[ch].effect != 0) mixer_->halt(static_cast<int>(ch));
+    channels_[ch] = ChannelUse{};
   }
   trace::emit("effects-stop-all", {});
 }
 
 void Audio::pauseAllEffects() {
-  for (size_t ch = 0; ch < channelOwner_.size(); ++ch) {
-    if (channelOwner_[ch] != 0) mixer_->pause(static_cast<int>(ch));
+  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+    if (channels_[ch].effect != 0 && mixer_->isPlaying(static_cast<int>(ch))) {
+      mixer_->pause(static_cast<int>(ch));
+      channels_[ch].paused = true;
+    }
   }
 }
 
 void Audio::resumeAllEffects() {
-  for (size_t ch = 0; ch < channelOwner_.size(); ++ch) {
-    if (channelOwner_[ch] != 0) mixer_->resume(static_cast<int>(ch));
+  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+    if (channels_[ch].effect != 0) mixer_->resume(static_cast<int>(ch));
+    channels_[ch].paused = false;
   }
 }
 
+// A channel that finished by itself reads as stopped whatever its flag says; the flag goes
+// when the channel is reused.
 Audio::EffectState Audio::effectState(unsigned id) const {
-  const int ch = channelOf(id);
-  if (ch < 0 || !mixer_->isPlaying(ch)) return EffectState::Stopped;
-  return mixer_->isPaused(ch) ? EffectState::Paused : EffectState::Playing;
+  const int ch = liveChannelOf(id);
+  if (ch < 0) return EffectState::Stopped;
+  return channels_[static_cast<size_t>(ch)].paused ? EffectState::Paused : EffectState::Playing;
 }
 
 void Audio::preloadEffect(const std::string& path) {
@@ -218,8 +254,8 @@ void Audio::unloadEffect(const std::string& path) {
   if (full.empty()) return;
   mixer_->unload(full);
   // The channels that played this file were halted with it; their ids end here.
-  for (size_t ch = 0; ch < channelOwner_.size(); ++ch) {
-    if (!mixer_->isPlaying(static_cast<int>(ch))) channelOwner_[ch] = 0;
+  for (size_t ch = 0; ch < channels_.size(); ++ch) {
+    if (!mixer_->isPlaying(static_cast<int>(ch))) channels_[ch] = ChannelUse{};
   }
 }
 

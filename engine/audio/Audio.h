@@ -2,7 +2,8 @@
 // The audio engine: one background music stream and any number of effects.
 //
 // Paths are asset names, resolved through FileUtils' search paths. A missing or undecodable
-// file is reported once as an asset error and plays nothing; the game goes on. Every play
+// file, or an MP3 whose frames are cut or damaged (Mp3Check.h), is reported once as an asset
+// error and plays nothing; the game goes on. Every play
 // and stop is reported to the trace ("music", "music-stop", "music-volume", "effect",
 // "effect-stop", "effects-stop-all") with the path the game asked for.
 //
@@ -76,13 +77,22 @@ class Audio {
   std::string resolve(const std::string& path);
   void reportOnce(const std::string& path, const std::string& reason);
   int channelOf(unsigned id) const;
+  // The channel of `id` while that effect still plays (paused or not), else -1.
+  int liveChannelOf(unsigned id) const;
 
   Device device_ = Device::NotOpened;
   std::unique_ptr<audio_detail::Mixer> mixer_;
-  // The effect id each channel plays (0: none); a finished effect's id stays until reused.
-  std::vector<unsigned> channelOwner_;
+  // What each channel plays. A finished effect's id stays until the channel is reused.
+  // The paused flag is ours, not SDL_mixer's: its own mark is a clock reading, and a pause in
+  // the clock's first millisecond reads as no pause at all.
+  struct ChannelUse {
+    unsigned effect = 0;  // 0: none
+    bool paused = false;
+  };
+  std::vector<ChannelUse> channels_;
   unsigned nextId_ = 1;
   std::unordered_set<std::string> reported_;
+  std::unordered_set<std::string> checked_;  // MP3 paths whose frames were checked
   float musicVolume_ = 1.0f;
   bool silentMusicPlaying_ = false;
   bool pitchWarned_ = false;

@@ -97,10 +97,10 @@ int Mixer::play(Mix_Chunk* chunk, bool loop, float pan, float gain) {
 bool Mixer::isPlaying(int channel) const {
   return Mix_Playing(channel) != 0;
 }
-bool Mixer::isPaused(int channel) const {
-  return Mix_Paused(channel) != 0;
-}
 void Mixer::pause(int channel) {
+  // SDL_mixer stores the pause as the clock's reading, and a reading of 0 (SDL's first
+  // millisecond) as no pause: the channel would play on. Wait out that millisecond.
+  while (SDL_GetTicks() == 0) SDL_Delay(1);
   Mix_Pause(channel);
 }
 void Mixer::resume(int channel) {

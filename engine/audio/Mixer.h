@@ -29,8 +29,8 @@ class Mixer {
   // The channel it plays on, or -1 when every channel is busy.
   int play(Mix_Chunk* chunk, bool loop, float pan, float gain);
   int channelCount() const { return channels_; }
+  // True for a paused channel too.
   bool isPlaying(int channel) const;
-  bool isPaused(int channel) const;
   void pause(int channel);
   void resume(int channel);
   void halt(int channel);

@@ -52,6 +52,8 @@ class Timeline : public Action {
   const std::string& getCurrentClip() const { return clipName_; }
   bool isPlaying() const { return playing_; }
   bool hasClip(const std::string& name) const { return findClip(name) != nullptr; }
+  // The clip of that name, or null.
+  const TimelineClip* findClip(const std::string& name) const;
   int getDuration() const { return doc_ ? doc_->timeline.duration : 0; }
   const std::string& getLayoutName() const { return layoutName_; }
 
@@ -60,7 +62,6 @@ class Timeline : public Action {
   void step(double dt) override;
 
  private:
-  const TimelineClip* findClip(const std::string& name) const;
   void bind(Node* target);
   void driveAllTracks();
   void driveTracksOf(const TimelineClip& clip);

@@ -18,9 +18,9 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Node.h"
-#include "engine/render/Texture.h"
 #include "engine/particles/ParticleConfig.h"
 #include "engine/particles/ParticleEmitter.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 

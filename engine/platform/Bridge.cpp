@@ -15,8 +15,12 @@ Handler& receiver() {
 }
 }  // namespace
 
-void setJavaSide(Handler h) { javaSide() = std::move(h); }
-void setReceiver(Handler h) { receiver() = std::move(h); }
+void setJavaSide(Handler h) {
+  javaSide() = std::move(h);
+}
+void setReceiver(Handler h) {
+  receiver() = std::move(h);
+}
 
 void sendToJava(const std::string& envelope) {
   if (javaSide()) javaSide()(envelope);

@@ -9,10 +9,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "app/GameScenes.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/audio/Audio.h"
@@ -24,8 +26,12 @@
 #include "engine/harness/NodeFinder.h"
 #include "engine/harness/TraceLog.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Settings.h"
+#include "framework/GameServices.h"
+#include "promo/Promotion.h"
 
 namespace tumbleberry::testing {
 
@@ -48,15 +54,23 @@ class GameFixture : public ::testing::Test {
     files.setWritablePath(dataDir.string());
     engine::Settings::instance().open((dataDir / "settings.json").string());
     engine::Audio::instance().startSilent();
+    engine::resetUrlPacing();
+    services = std::make_unique<GameServices>();
+    fillSceneFactories(services->scenes);
     director = std::make_unique<engine::Director>();
     log = std::make_unique<engine::harness::TraceLog>(*director);
     traceScenes(*director);
   }
 
   void TearDown() override {
+    dumpTrace();
+    // The splash started the fetcher: no answer of this test may reach the next one.
+    engine::net::HttpClient::destroyInstance();
+    Promotion::resetInstance();
     log.reset();
     director.reset();
     engine::AutoreleasePool::shared().drain();
+    services.reset();
     engine::TextureCache::instance().removeAllTextures();
     engine::Settings::instance().close();
     engine::Audio::instance().shutdown();
@@ -69,6 +83,22 @@ class GameFixture : public ::testing::Test {
     for (int i = 0; i < n; ++i) director->mainLoop();
   }
   double now() const { return director->getTotalTime(); }
+  // Runs frames until an event like `p` appears after the ones already traced, at most
+  // `limit` seconds; fails the test (and returns -1) if it does not. Returns its time.
+  double runUntil(const engine::harness::EventPattern& p, double limit) {
+    size_t from = trace().size();
+    const double end = now() + limit + 1e-9;
+    while (true) {
+      for (size_t i = from; i < trace().size(); ++i) {
+        if (engine::harness::TraceLog::matches(p, trace()[i].event)) return trace()[i].time;
+      }
+      from = trace().size();
+      if (now() >= end) break;
+      frames(1);
+    }
+    ADD_FAILURE() << "no " << p.describe() << " within " << limit << " s";
+    return -1;
+  }
 
   // --- scenes and nodes
   engine::Scene* scene() const { return director->getCurrentGameScene(); }
@@ -107,15 +137,38 @@ class GameFixture : public ::testing::Test {
     return t;
   }
   bool saw(const engine::harness::EventPattern& p) const { return !timesOf(p).empty(); }
+  // From now on since() only counts events after this point.
+  void mark() { cursor = trace().size(); }
+  std::vector<double> since(const engine::harness::EventPattern& p) const {
+    std::vector<double> t;
+    for (size_t i = cursor; i < trace().size(); ++i) {
+      if (engine::harness::TraceLog::matches(p, trace()[i].event)) t.push_back(trace()[i].time);
+    }
+    return t;
+  }
   std::string traceText() const {
     std::string s;
     for (const auto& e : trace()) s += engine::harness::TraceLog::toJson(e) + "\n";
     return s;
   }
 
+  // With TB_SCENE_TRACE_DIR set, each test leaves its trace there as Suite.Test.jsonl, so two
+  // builds can be compared event for event.
+  void dumpTrace() const {
+    const char* dir = std::getenv("TB_SCENE_TRACE_DIR");
+    if (!dir || !log) return;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::filesystem::create_directories(dir);
+    std::ofstream out(std::filesystem::path(dir) /
+                      (std::string(info->test_suite_name()) + "." + info->name() + ".jsonl"));
+    out << traceText();
+  }
+
   std::filesystem::path dataDir;
+  std::unique_ptr<GameServices> services;  // fresh for every test: bridge, screen, scene table
   std::unique_ptr<engine::Director> director;
   std::unique_ptr<engine::harness::TraceLog> log;
+  size_t cursor = 0;  // see mark()
 };
 
 }  // namespace tumbleberry::testing

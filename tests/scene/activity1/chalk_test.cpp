@@ -87,7 +87,7 @@ TEST_F(FirstDayChalkTest, TurnsOneToThreeWriteOnTheirTargetsWhileTheTeacherComes
   EXPECT_EQ(a->chalkNode->getPosition(), kChalkHome);
   EXPECT_FALSE(a->handPointer->isVisible());
   EXPECT_EQ(first(since({"clip", {{"clip", "HandPointerAni2"}, {"loop", "true"}}})), t0);
-  run(2.9);
+  runUntil(clipEvent("ChockAni"), 3);
   EXPECT_NEAR(first(since({"effect", {{"path", "sounds/PencilSounds.mp3"}, {"loop", "true"}}})),
               due(t0 + 0.3), 1e-9);
   EXPECT_TRUE(a->chalkNode->isVisible());
@@ -104,7 +104,7 @@ TEST_F(FirstDayChalkTest, TurnsOneToThreeWriteOnTheirTargetsWhileTheTeacherComes
   const double t1 = first(clip("ChockWorking2"));
   ASSERT_GE(t1, 0);
   EXPECT_TRUE(clip("MainAni").empty());
-  run(7.2);
+  runUntil(clipEvent("ChockAni"), 8);
   EXPECT_NEAR(first(clip("RemoveAllAns")), due(t1 + 5.3), 1e-9);
   EXPECT_EQ(a->teacherNode->getPosition(), Vec2(812.15f, 213.49f));
   EXPECT_NE(a->teacherLoopAction, nullptr);
@@ -119,7 +119,7 @@ TEST_F(FirstDayChalkTest, TurnsOneToThreeWriteOnTheirTargetsWhileTheTeacherComes
   dragChalkTo(target(1));
   const double t2 = first(clip("TeacherGiveNo"));
   ASSERT_GE(t2, 0);
-  run(5.4);
+  runUntil(clipEvent("btnAni5"), 6);
   EXPECT_NEAR(first(clip("Empaty")), due(t2 + 4.3), 1e-9);
   EXPECT_EQ(a->teacherLoopAction, nullptr);
   EXPECT_EQ(a->teacherNode->getPosition(), Vec2(1100.f, 213.49f));

@@ -11,6 +11,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "tests/scene/StageChecks.h"
 #include "tests/scene/activity1/FirstDayFixture.h"
 
 namespace tumbleberry::testing {
@@ -85,91 +86,17 @@ TEST_F(FirstDayContentTest, EveryControlIsBigEnoughForASmallFinger) {
   }
 }
 
-// The clips the scene plays once, with the wait that follows each in its sequence.
-struct ClipRule {
-  const char* file;
-  const char* clip;
-  double wait;
-};
-const ClipRule kClipRules[] = {
-    {"FirstSchoolDay.csb", "GirlWakeUp", 1.5},
-    {"FirstSchoolDay.csb", "SittingGirlShow", 0.5},
-    {"FirstSchoolDay.csb", "ScenePart2Show", 3.5},
-    {"FirstSchoolDay.csb", "RemoveScenePart2", 2},
-    {"FirstSchoolPopUp1.csb", "PopUpcome", 0.6666},
-    {"FirstSchoolPopUp1.csb", "PopUpOut", 0.6666},
-    {"FirstSchoolPopUp2.csb", "PopUpcome", 0.6666},
-    {"FirstSchoolPopUp2.csb", "ChangeText", 3.5},
-    {"FirstSchoolPopUp2.csb", "PopUpOut", 1.5},
-    {"FirstMommy.csb", "PopUpeye", 0.6666},
-    {"FirstMommy.csb", "RemovePopUpexpression", 0.6666},
-    {"FirstSchoolSittingGirl.csb", "PopUpeye", 0.6666},
-    {"FirstSchoolSittingGirl.csb", "RemovePopUpexpression", 1.5},
-    {"FirstSchoolCloud1.csb", "CloudMove", 1},
-    {"FirstSchoolDreamShow.csb", "DreamShow", 3.5},
-    {"FirstSchoolDreamShow.csb", "DreamOut", 1.5},
-    {"FirstSchoolPart2.csb", "DressGridComing", 1},
-    {"FirstSchoolPart2.csb", "DressMoveOngirl", 0.6666},
-    {"FirstSchoolPart2.csb", "DressGridOut", 1},
-    {"FirstSchoolPart2.csb", "CardComing", 1.5},
-    {"FirstSchoolPart2.csb", "boardGridCome", 1},
-    {"FirstSchoolPart2.csb", "BoardMove", 0.6666},
-    {"FirstSchoolPart2.csb", "boardGridOut", 1},
-    {"FirstSchoolPart2.csb", "StarGridCome", 1},
-    {"FirstSchoolPart2.csb", "StarMove", 0.6666},
-    {"FirstSchoolPart2.csb", "StarGridOut", 1},
-    {"FirstSchoolCardMaking.csb", "PenWorking", 0.3333 + 2 + 0.3333 + 1.5 + 1},
-    {"FirstSchoolCardMaking.csb", "PenOut", 0.6666},
-    {"FirstSchoolPuzzle.csb", "ShowQuiz1", 1},
-    {"FirstSchoolPuzzle.csb", "TickAns1", 1},
-    {"FirstSchoolPuzzle.csb", "ShowQuiz2", 2},
-    {"FirstSchoolPuzzle.csb", "TickAns2", 1},
-    {"FirstSchoolPuzzle.csb", "ChockWorking1", 0.3 + 1.5},
-    {"FirstSchoolPuzzle.csb", "ChockWorking2", 0.3 + 2},
-    {"FirstSchoolPuzzle.csb", "RemoveAllAns", 0.5},
-    {"FirstSchoolPuzzle.csb", "TeacherGiveNo", 0.3 + 3},
-    {"FirstSchoolGirl.csb", "DressUpAni0", 2},
-    {"FirstSchoolTeacher.csb", "MainAni", 4.5},
-    {"FirstSchoolTeacher.csb", "Empaty", 1},
-};
-
-const engine::TimelineClip* findClip(const std::string& file, const std::string& name) {
-  auto doc = engine::loadLayoutDocument(file);
-  if (!doc) return nullptr;
-  for (const auto& c : doc->timeline.clips) {
-    if (c.name == name) return &c;
+TEST_F(FirstDayContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
+  expectClipsFitTheirWaits(a->stages());
+  // Loops started outside the stages: the bodies breathing, the flowers, the hand's hint.
+  const std::pair<engine::Timeline*, const char*> loops[] = {
+      {a->flowerTimeline, "flowerAni"},      {a->mommyBodyTimeline, "Breath"},
+      {a->seatedGirlBodyTimeline, "Breath"}, {a->girlBodyTimeline, "Breath"},
+      {a->teacherBodyTimeline, "Breath"},    {a->handPointerTimeline, "HandPointerAni1"}};
+  for (const auto& [timeline, name] : loops) {
+    ASSERT_NE(timeline, nullptr) << name;
+    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
   }
-  return nullptr;
-}
-
-TEST_F(FirstDayContentTest, EveryClipFinishesWithinTheWaitThatFollowsIt) {
-  for (const ClipRule& r : kClipRules) {
-    const engine::TimelineClip* c = findClip(r.file, r.clip);
-    ASSERT_NE(c, nullptr) << r.file << " has no clip " << r.clip;
-    EXPECT_LE((c->last - c->first) / 60.0, r.wait + 1e-9) << r.file << " " << r.clip;
-  }
-  // The loops only need to be there.
-  const std::pair<const char*, const char*> loops[] = {
-      {"FirstSchoolDay.csb", "ClockAni"},
-      {"FirstSchoolflower.csb", "flowerAni"},
-      {"FirstMommy.csb", "Breath"},
-      {"FirstMommy.csb", "lipAni"},
-      {"FirstSchoolSittingGirl.csb", "Breath"},
-      {"FirstSchoolSittingGirl.csb", "lipAni"},
-      {"FirstSchoolGirl.csb", "Breath"},
-      {"FirstSchoolTeacher.csb", "Breath"},
-      {"FirstSchoolPart2.csb", "btnAni1"},
-      {"FirstSchoolPart2.csb", "btnAni2"},
-      {"FirstSchoolPart2.csb", "btnAni3"},
-      {"FirstSchoolPart2.csb", "btnAni5"},
-      {"FirstSchoolPart2.csb", "ChockAni"},
-      {"FirstSchoolCardMaking.csb", "PenAni"},
-      {"FirstSchoolPuzzle.csb", "BlinkAni1"},
-      {"FirstSchoolPuzzle.csb", "BlinkAni2"},
-      {"FirstSchoolHandPointer.csb", "HandPointerAni1"},
-      {"FirstSchoolHandPointer.csb", "HandPointerAni2"}};
-  for (const auto& [file, name] : loops)
-    EXPECT_NE(findClip(file, name), nullptr) << file << " " << name;
 }
 
 // --- rest poses: posing a timeline where the scene replays or pauses it moves nothing.
@@ -228,21 +155,21 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
     return differences(before, after, {pulsing, "cirlclestar"});
   };
   EXPECT_EQ(pressAndCompare(a->stepButtons[0], "btn1"), Diff{});  // frame 70
-  run(1.1);
+  runUntil(armed("coatGrid"), 2);
   tapNode(a->coatCloseButton);
-  run(3.1);
+  runUntil(clipEvent("btnAni2"), 4);
   EXPECT_EQ(pressAndCompare(a->stepButtons[1], "btn2"), Diff{});  // 240
-  run(1.6);
+  runUntil(armed("pen"), 2);
   EXPECT_EQ(pressAndCompare(a->penNode, "Pen"), Diff{});  // the card's 60
-  run(7.9);
+  runUntil(clipEvent("btnAni3"), 9);
   EXPECT_EQ(pressAndCompare(a->stepButtons[2], "btn3"), Diff{});  // 380
-  run(1.1);
+  runUntil(armed("boardGrid"), 2);
   tapNode(a->boardCloseButton);
-  run(5.1);
+  runUntil(clipEvent("BlinkAni1"), 6);
   EXPECT_EQ(pressAndCompare(a->answerButtons[0], "selectans1"), Diff{});  // the quiz's 160
-  run(3.1);
+  runUntil(clipEvent("BlinkAni2"), 4);
   EXPECT_EQ(pressAndCompare(a->answerButtons[1], "selectans2"), Diff{});  // 340
-  run(3.1);
+  runUntil(clipEvent("ChockAni"), 4);
   // Picking the chalk up pauses the school part at 580.
   const auto before = snapshot(a->part2Node);
   press(at(a->chalkNode));
@@ -250,11 +177,11 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
   release(at(a->chalkNode));
   run(0.5);
   dragChalkTo(target(0));
-  run(2.9);
+  runUntil(clipEvent("ChockAni"), 4);
   dragChalkTo(target(1));
-  run(7.2);
+  runUntil(clipEvent("ChockAni"), 9);
   dragChalkTo(target(1));
-  run(5.4);
+  runUntil(clipEvent("btnAni5"), 6);
   EXPECT_EQ(pressAndCompare(a->stepButtons[3], "btn5"), Diff{});  // 640
 }
 

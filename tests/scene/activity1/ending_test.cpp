@@ -19,7 +19,7 @@ TEST_F(FirstDayEndingTest, TheStarGoesOnTheBoardAndTheDayEndsWithTheOverlay) {
   toStarStep();
   tapNode(a->stepButtons[3]);
   EXPECT_EQ(clip("StarGridCome").size(), 1u);
-  run(1.1);
+  runUntil(armed("starGrid"), 2);
   mark();
   tapNode(a->starItems[1]);
   EXPECT_EQ(a->selectedStar, 2);
@@ -28,8 +28,7 @@ TEST_F(FirstDayEndingTest, TheStarGoesOnTheBoardAndTheDayEndsWithTheOverlay) {
   run(0.7);
   EXPECT_TRUE(a->quizStar->isVisible());
   EXPECT_TRUE(showsTexture(a->quizStar, "FirstSchool/stars/2.png"));
-  run(2.0);
-  EXPECT_EQ(effect("sounds/when-having-stars.mp3").size(), 1u);
+  runUntil({"effect", {{"path", "sounds/when-having-stars.mp3"}}}, 2.1);
 
   mark();
   const double t0 = now();
@@ -80,8 +79,7 @@ TEST_F(FirstDayEndingTest, HomeStoresOneAndLeavesForTheMap) {
   }
   EXPECT_LT(setAt, soundAt);
   EXPECT_EQ(a->getNumberOfRunningActions(), 0u) << "the grid's arrival is cancelled";
-  run(2.0);
-  EXPECT_EQ(since({"scene", {{"name", "GamePlaySceneSelection"}, {"phase", "ready"}}}).size(), 1u);
+  runUntil({"scene", {{"name", "GamePlaySceneSelection"}, {"phase", "ready"}}}, 2);
 }
 
 }  // namespace

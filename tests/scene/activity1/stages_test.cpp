@@ -37,7 +37,7 @@ TEST_F(FirstDayStagesTest, WakingUpRunsTheBedroomSequenceToTheFirstStepButton) {
   EXPECT_EQ(clip("GirlWakeUp"), std::vector<double>{t0});
   EXPECT_EQ(effect("sounds/selection.mp3"), std::vector<double>{t0});
   tapNode(a->clockNode);  // a second tap is not a second wake-up
-  run(15.1);
+  runUntil(clipEvent("btnAni1"), 16);
   EXPECT_EQ(clip("GirlWakeUp").size(), 1u);
   struct Expected {
     double at;
@@ -168,10 +168,10 @@ TEST_F(FirstDayStagesTest, AGridClosedWithoutAChoiceLeavesEverythingAsItWas) {
 
   openGrid(1);
   tapNode(a->penNode);
-  run(7.9);
+  runUntil(clipEvent("btnAni3"), 9);
   openGrid(2);
   tapNode(a->boardCloseButton);
-  run(5.1);
+  runUntil(clipEvent("BlinkAni1"), 6);
   EXPECT_EQ(a->classBoard->getTexture(), board);
   EXPECT_EQ(a->selectedBoard, 0);
 }
@@ -209,7 +209,7 @@ TEST_F(FirstDayStagesTest, ThePenWritesTheCardAndTheGirlWearsIt) {
   EXPECT_FALSE(a->penActive);
   EXPECT_EQ(since({"clip", {{"file", "FirstSchoolCardMaking.csb"}, {"gotoFrameAndPause", "60"}}}),
             std::vector<double>{t0});
-  run(8.0);
+  runUntil(clipEvent("btnAni3"), 9);
   const std::vector<double> pencil =
       since({"effect", {{"path", "sounds/PencilSounds.mp3"}, {"loop", "true"}}});
   ASSERT_EQ(pencil.size(), 2u);
@@ -242,7 +242,7 @@ TEST_F(FirstDayStagesTest, AChosenBoardColourGoesOnTheClassBoard) {
   mark();
   const double closed = now();
   tapNode(a->boardCloseButton);
-  run(5.1);
+  runUntil(clipEvent("BlinkAni1"), 6);
   EXPECT_NEAR(first(clip("ShowQuiz1")), due(closed + 2), 1e-9);
   EXPECT_NEAR(first(effect("sounds/question-show-on-board.mp3")), due(closed + 3), 1e-9);
   EXPECT_NEAR(first(effect("sounds/ri8-answer-10.mp3")), due(closed + 5), 1e-9);
@@ -269,7 +269,7 @@ TEST_F(FirstDayStagesTest, EachQuestionHasOneTappableAnswer) {
   EXPECT_FALSE(a->quizHintParticle->isVisible());
   EXPECT_EQ(a->quizHintParticle->getPosition(), a->answerButtons[1]->getPosition());
   EXPECT_FALSE(a->answerActive[0]);
-  run(3.1);
+  runUntil(clipEvent("BlinkAni2"), 4);
   EXPECT_NEAR(first(clip("ShowQuiz2")), due(t0 + 1), 1e-9);
   EXPECT_NEAR(first(effect("sounds/ri8-answer-8.mp3")), due(t0 + 3), 1e-9);
   EXPECT_TRUE(a->quizHintParticle->isVisible());
@@ -280,7 +280,7 @@ TEST_F(FirstDayStagesTest, EachQuestionHasOneTappableAnswer) {
   EXPECT_EQ(since({"clip", {{"file", "FirstSchoolPuzzle.csb"}, {"gotoFrameAndPause", "340"}}}),
             std::vector<double>{t1});
   EXPECT_FALSE(a->quizHintParticle->isVisible());
-  run(3.1);
+  runUntil(clipEvent("ChockAni"), 4);
   EXPECT_NEAR(first(since({"clip", {{"clip", "ChockAni"}, {"loop", "true"}}})), due(t1 + 3), 1e-9);
   EXPECT_TRUE(a->handPointer->isVisible());
   EXPECT_EQ(a->chalkPhaseActive, (std::array<bool, 3>{true, false, false}));

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "TestLayer.h"
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/core/Transition.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"

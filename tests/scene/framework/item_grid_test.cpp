@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "TestLayer.h"
-#include "framework/ItemGrid.h"
+#include "framework/controls/ItemGrid.h"
 #include "tests/scene/GameFixture.h"
 
 namespace tumbleberry::testing {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "TestLayer.h"
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MenuItemImage.h"

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "../GameFixture.h"
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/platform/Bridge.h"
 #include "engine/render/ProgressTimer.h"
 #include "engine/render/Sprite.h"
-#include "framework/Screen.h"
+#include "framework/NativeBridge.h"
 #include "framework/loadAd.h"
-#include "promo/NativeBridge.h"
 
 namespace tumbleberry::testing {
 namespace {
@@ -26,7 +25,7 @@ class AdsTest : public GameFixture {
  protected:
   void TearDown() override {
     engine::bridge::setJavaSide(nullptr);
-    NativeBridge::instance().clear();
+    services->bridge.clear();
     GameFixture::TearDown();
   }
   AdScene* start(int useCase, int load, int show) {
@@ -47,7 +46,7 @@ class AdsTest : public GameFixture {
     auto t = timesOf({"setting", {{"key", "isOnLoading"}, {"value", "false"}}});
     return t.empty() ? -1 : t.front();
   }
-  void closeAd() { NativeBridge::instance().receive(R"({"calling_method_name":"onCloseReturn"})"); }
+  void closeAd() { services->bridge.receive(R"({"calling_method_name":"onCloseReturn"})"); }
   AdScene* layer = nullptr;
 };
 
@@ -105,7 +104,7 @@ TEST_F(AdsTest, ClosingTheAdBeforeTheBarIsFullEndsTheOverlayAtOnce) {
 TEST_F(AdsTest, CloseAfterTheOverlayIsGoneOnlySqueezesAndClearsTheFlag) {
   write(keys::scaleY, true);
   write(keys::adData, 64);
-  setScreenHeightPx(640);
+  services->setScreenHeightPx(640);
   start(3, 5, 1);
   run(1);
   ASSERT_EQ(layer->loadingBg, nullptr);

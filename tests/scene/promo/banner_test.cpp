@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/DesktopJavaPart.h"
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/platform/Bridge.h"
-#include "framework/Screen.h"
-#include "promo/NativeBridge.h"
+#include "framework/NativeBridge.h"
 #include "shell/MainMenu.h"
 #include "tests/scene/shell/ShellFixture.h"
 
@@ -16,15 +15,15 @@ class BannerTest : public ShellFixture {
  protected:
   void SetUp() override {
     ShellFixture::SetUp();
-    setScreenHeightPx(640);
+    services->setScreenHeightPx(640);
     write(keys::scaleY, false);
     write(keys::adData, 0);
-    engine::bridge::setReceiver([](const std::string& e) { NativeBridge::instance().receive(e); });
+    engine::bridge::setReceiver([this](const std::string& e) { services->bridge.receive(e); });
   }
   void TearDown() override {
     part.reset();
     engine::bridge::setReceiver(nullptr);
-    NativeBridge::instance().clear();
+    services->bridge.clear();
     ShellFixture::TearDown();
   }
   void javaPart(int bannerHeightPx) {

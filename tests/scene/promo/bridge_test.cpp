@@ -4,10 +4,9 @@
 #include <vector>
 
 #include "../GameFixture.h"
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/platform/Bridge.h"
-#include "framework/Screen.h"
-#include "promo/NativeBridge.h"
+#include "framework/NativeBridge.h"
 
 namespace tumbleberry::testing {
 namespace {
@@ -19,18 +18,18 @@ class BridgeTest : public GameFixture {
     scene_ = engine::Scene::create();
     director->runWithScene(scene_);
     engine::bridge::setJavaSide([this](const std::string& e) { sent.push_back(e); });
-    setScreenHeightPx(640);
+    services->setScreenHeightPx(640);
   }
   void TearDown() override {
     engine::bridge::setJavaSide(nullptr);
-    NativeBridge::instance().clear();
+    services->bridge.clear();
     GameFixture::TearDown();
   }
   // A running node that counts the call-backs it gets.
   engine::Node* listener(const std::string& name, const std::string& group) {
     engine::Node* n = engine::Node::create();
     scene_->addChild(n);
-    NativeBridge::instance().addCallback(
+    services->bridge.addCallback(
         name, group,
         [this](engine::Node*, const BridgeValue& p) {
           ++calls;
@@ -47,7 +46,7 @@ class BridgeTest : public GameFixture {
 
 TEST_F(BridgeTest, EveryMessageSentHasItsExactEnvelope) {
   const BridgeValue adMob = BridgeObject{{"bundleid", "loadADMob"}};
-  NativeBridge& b = NativeBridge::instance();
+  NativeBridge& b = services->bridge;
   b.send("hideAd");
   b.send("showAd");
   b.send("requestAdMobInterstitial", adMob);
@@ -75,7 +74,7 @@ TEST_F(BridgeTest, EveryMessageSentHasItsExactEnvelope) {
 
 TEST_F(BridgeTest, CallbacksRunAsActionsOnTheirTargetWithTheParameters) {
   listener("onCloseReturn", "AdSelectors");
-  NativeBridge::instance().receive(
+  services->bridge.receive(
       R"({"calling_method_name":"onCloseReturn","calling_method_params":{"a":["x",{"b":"y"}]}})");
   EXPECT_EQ(calls, 0) << "runs in the frame, not inside receive";
   frames(1);
@@ -88,7 +87,7 @@ TEST_F(BridgeTest, CallbacksRunAsActionsOnTheirTargetWithTheParameters) {
 
 TEST_F(BridgeTest, BadTextUnknownNamesAndGoneTargetsChangeNothing) {
   engine::Node* n = listener("returnFromAD", "AdSelectors");
-  NativeBridge& b = NativeBridge::instance();
+  NativeBridge& b = services->bridge;
   ::testing::internal::CaptureStderr();
   b.receive("{\"calling_method_name\": ");
   const std::string err = ::testing::internal::GetCapturedStderr();
@@ -117,7 +116,7 @@ TEST_F(BridgeTest, BannerReportStoresAValidHeightAndZeroOtherwise) {
     write(keys::adData, 7);
     write(keys::scaleY, false);
     sent.clear();
-    NativeBridge::instance().receive(
+    services->bridge.receive(
         std::string(
             R"({"calling_method_name":"returnFromBanner","calling_method_params":{"bundleid":)") +
         c.bundleid + "}}");
@@ -132,7 +131,7 @@ TEST_F(BridgeTest, BannerReportStoresAValidHeightAndZeroOtherwise) {
 TEST_F(BridgeTest, RemovingAGroupLeavesTheOthersAndFirstEntryWins) {
   listener("returnFromAD", "AdSelectors");
   listener("returnFromAD", "other");
-  NativeBridge& b = NativeBridge::instance();
+  NativeBridge& b = services->bridge;
   b.removeGroup("AdSelectors");
   EXPECT_EQ(b.callbackCount(), 1u);
   b.receive(R"({"calling_method_name":"returnFromAD"})");

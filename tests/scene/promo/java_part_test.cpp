@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "../GameFixture.h"
 #include "app/DesktopJavaPart.h"
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/platform/Bridge.h"
-#include "promo/NativeBridge.h"
+#include "engine/render/Image.h"
+#include "framework/NativeBridge.h"
 
 namespace tumbleberry::testing {
 namespace {
@@ -17,13 +21,13 @@ class JavaPartTest : public GameFixture {
     director->runWithScene(scene_);
     engine::bridge::setReceiver([this](const std::string& e) {
       received.push_back(e);
-      NativeBridge::instance().receive(e);
+      services->bridge.receive(e);
     });
   }
   void TearDown() override {
     part.reset();
     engine::bridge::setReceiver(nullptr);
-    NativeBridge::instance().clear();
+    services->bridge.clear();
     GameFixture::TearDown();
   }
   void make(JavaPartOptions o) {
@@ -41,7 +45,7 @@ class JavaPartTest : public GameFixture {
 
 TEST_F(JavaPartTest, InterstitialShowsAfterTheDelayAndClosesByItselfOrByATap) {
   make({JavaPartOptions::Mode::Fill, 0.5, 60, 4});
-  NativeBridge::instance().send("loadAdMobInterstitial", adMob());
+  services->bridge.send("loadAdMobInterstitial", adMob());
   run(0.45);
   EXPECT_FALSE(part->isInterstitialShown());
   run(0.1);
@@ -50,7 +54,7 @@ TEST_F(JavaPartTest, InterstitialShowsAfterTheDelayAndClosesByItselfOrByATap) {
   EXPECT_FALSE(part->isInterstitialShown());
   EXPECT_EQ(received, (std::vector<std::string>{R"({"calling_method_name":"onCloseReturn"})"}));
 
-  NativeBridge::instance().send("loadAdMobInterstitial", adMob());
+  services->bridge.send("loadAdMobInterstitial", adMob());
   run(1);
   ASSERT_TRUE(part->isInterstitialShown());
   int gameTouches = 0;
@@ -66,9 +70,9 @@ TEST_F(JavaPartTest, InterstitialShowsAfterTheDelayAndClosesByItselfOrByATap) {
 
 TEST_F(JavaPartTest, BannerAnswersWithItsHeightAndFollowsShowAndHide) {
   make({JavaPartOptions::Mode::Fill, 0.25, 90, 4});
-  NativeBridge::instance().addCallback(
+  services->bridge.addCallback(
       "returnFromBanner", "bannerSel", [](engine::Node*, const BridgeValue&) {}, scene_);
-  NativeBridge::instance().send("loadAdMobBanner", adMob());
+  services->bridge.send("loadAdMobBanner", adMob());
   run(0.5);
   EXPECT_EQ(
       received,
@@ -77,9 +81,9 @@ TEST_F(JavaPartTest, BannerAnswersWithItsHeightAndFollowsShowAndHide) {
   EXPECT_EQ(read(keys::adData), 90);
   EXPECT_TRUE(read(keys::scaleY));
   EXPECT_FALSE(part->isBannerShown()) << "the bridge answered the report with hideAd";
-  NativeBridge::instance().send("showAd");
+  services->bridge.send("showAd");
   EXPECT_TRUE(part->isBannerShown());
-  NativeBridge::instance().send("hideAd");
+  services->bridge.send("hideAd");
   EXPECT_FALSE(part->isBannerShown());
 }
 
@@ -92,12 +96,30 @@ TEST_F(JavaPartTest, NoFillAndSilentModes) {
        {Case{JavaPartOptions::Mode::NoFill, 1}, Case{JavaPartOptions::Mode::Silent, 0}}) {
     received.clear();
     make({c.mode, 0.1, 60, 4});
-    NativeBridge::instance().send("requestAdMobInterstitial", adMob());
-    NativeBridge::instance().send("loadAdMobInterstitial", adMob());
+    services->bridge.send("requestAdMobInterstitial", adMob());
+    services->bridge.send("loadAdMobInterstitial", adMob());
     run(6);
     EXPECT_FALSE(part->isInterstitialShown());
     EXPECT_EQ(received.size(), c.answers);
   }
+}
+
+// The phone keeps the photo in its gallery; the desktop stand-in copies it, numbered, into the
+// user's pictures folder, and says so when there is nothing to copy.
+TEST_F(JavaPartTest, SavePhotoCopiesThePhotoIntoThePicturesFolder) {
+  make({});
+  const std::filesystem::path pictures = dataDir / "Pictures";
+  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  services->bridge.send("savePhoto");
+  EXPECT_EQ(timesOf({"java-part", {{"event", "photo-not-saved"}}}).size(), 1u) << "no photo yet";
+  const uint8_t rgba[4] = {200, 10, 10, 255};
+  ASSERT_TRUE(engine::writePng((dataDir / "GalleryImageName.png").string(), 1, 1, rgba));
+  services->bridge.send("savePhoto");
+  services->bridge.send("savePhoto");
+  ::unsetenv("XDG_PICTURES_DIR");
+  EXPECT_TRUE(std::filesystem::is_regular_file(pictures / "Tumbleberry" / "Tumbleberry-1.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(pictures / "Tumbleberry" / "Tumbleberry-2.png"));
+  EXPECT_EQ(timesOf({"java-part", {{"event", "photo-saved"}}}).size(), 2u);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/input/EventDispatcher.h"
 #include "shell/GamePlaySceneSelection.h"
 #include "shell/LevelUp.h"

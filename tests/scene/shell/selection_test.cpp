@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/SettingsKeys.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/input/Menu.h"
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"

@@ -1,10 +1,7 @@
 // The generated asset folder against what the shell scenes name (assets/manifest), and the
 // rules every layout, picture, sound and particle file keeps.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <tinyxml2.h>
 
 #include <cmath>
@@ -21,9 +18,8 @@
 #include "engine/layout/LayoutNames.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/render/TextureCache.h"
+#include "tests/unit/assets/SoxStats.h"
 #include "tools/assetgen/kit/AssetTree.h"
-
-extern char** environ;
 
 namespace {
 
@@ -214,43 +210,15 @@ TEST_F(AssetTreeTest, TouchTargetsAreBigEnoughForSmallFingers) {
   }
 }
 
-// sox's statistics of a sound file; false when sox cannot decode it.
-bool soxStats(const fs::path& file, double& maxAmplitude, double& rms) {
-  const fs::path log = fs::temp_directory_path() / ("tb_sox_" + std::to_string(getpid()) + ".txt");
-  std::vector<std::string> argv = {"sox", file.string(), "-n", "stat"};
-  std::vector<char*> args;
-  for (auto& a : argv) args.push_back(a.data());
-  args.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 2, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  pid_t pid;
-  const int rc = posix_spawnp(&pid, "sox", &actions, nullptr, args.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) return false;
-  int status = 0;
-  waitpid(pid, &status, 0);
-  std::ifstream in(log);
-  std::string line;
-  maxAmplitude = rms = -1;
-  while (std::getline(in, line)) {
-    auto value = [&line] { return std::stod(line.substr(line.find(':') + 1)); };
-    if (line.starts_with("Maximum amplitude")) maxAmplitude = value();
-    if (line.starts_with("RMS     amplitude")) rms = value();
-  }
-  fs::remove(log);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 && rms >= 0;
-}
-
 TEST_F(AssetTreeTest, EverySoundDecodesAndIsNeitherSilentNorClipped) {
   auto sounds = filesEndingIn(".mp3");
   for (const auto& w : filesEndingIn(".wav")) sounds.push_back(w);
   ASSERT_GE(sounds.size(), std::size(mf::kSounds));
   for (const fs::path& file : sounds) {
-    double peak = 0, rms = 0;
-    ASSERT_TRUE(soxStats(file, peak, rms)) << file << " does not decode";
-    EXPECT_GT(rms, 0.01) << file << " is (nearly) silent";
-    EXPECT_LT(peak, 0.99) << file << " clips";
+    const auto stats = tbtest::soxStats(file);
+    ASSERT_TRUE(stats) << file << " does not decode";
+    EXPECT_GT(stats->rms, 0.01) << file << " is (nearly) silent";
+    EXPECT_LT(stats->maxAmplitude, 0.99) << file << " clips";
   }
 }
 

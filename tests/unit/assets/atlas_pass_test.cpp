@@ -168,16 +168,20 @@ TEST(AtlasPass, EveryPictureLiesOnItsPageAsTheGameWouldHaveLoadedIt) {
   for (const auto& [path, size] : tree.written()) EXPECT_FALSE(sources.count(path)) << path;
 }
 
-TEST(AtlasPass, PicturesLargerThanAPageStayLoose) {
+TEST(AtlasPass, PicturesLargerThanAPageOrOutsideTheDrawnFoldersStayLoose) {
   TempTree dir;
   assetgen::AssetTree tree(dir.path);
   writePicture(tree, "scenes/Big/sky.png", speckled(2100, 20, 0, 0, 2100, 20, 9));
   writePicture(tree, "scenes/Big/sun.png", speckled(20, 20, 0, 0, 20, 20, 10));
+  writePicture(tree, "promotion/sample-server/app.png", speckled(20, 20, 0, 0, 20, 20, 11));
+  writePicture(tree, "icon.png", speckled(20, 20, 0, 0, 20, 20, 12));
   const assetgen::AtlasReport report = assetgen::packAtlases(tree, 1);
   EXPECT_EQ(report.pictures, 1u);
-  EXPECT_EQ(report.loose, 1u);
+  EXPECT_EQ(report.loose, 1u);  // the sky; the others are no business of the packer
   EXPECT_TRUE(fs::exists(dir.path / "scenes/Big/sky.png"));
   EXPECT_FALSE(fs::exists(dir.path / "scenes/Big/sun.png"));
+  EXPECT_TRUE(fs::exists(dir.path / "promotion/sample-server/app.png"));
+  EXPECT_TRUE(fs::exists(dir.path / "icon.png"));
 }
 
 TEST(Packer, PlacesEveryBoxInsideTheBinWithoutOverlapOrSaysItCannot) {

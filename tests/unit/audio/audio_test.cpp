@@ -90,6 +90,58 @@ TEST_F(AudioTest, PauseResumeAndStopOneLeaveTheOthersAlone) {
   EXPECT_EQ(TraceRecorder::num(trace.events[0], "id"), a);
 }
 
+// SDL_mixer marks a pause with SDL_GetTicks(), and reads a mark of 0 as "not paused". SDL's
+// clock starts at 0 when SDL starts, so a pause in the first millisecond after the device
+// opens used to be lost: the effect read as playing and went on sounding. Each round starts
+// SDL afresh and pauses at once, so most rounds land in that millisecond.
+TEST_F(AudioTest, PauseRightAfterTheDeviceOpensHolds) {
+  for (int round = 0; round < 5; ++round) {
+    SCOPED_TRACE(round);
+    audio.shutdown();
+    SDL_Quit();  // SDL's clock starts again from 0 with the next device
+    const unsigned looped = audio.playEffect("pop.wav", true);
+    const unsigned once = audio.playEffect("blip.wav");
+    audio.pauseEffect(looped);
+    audio.pauseEffect(once);
+    EXPECT_EQ(audio.effectState(looped), State::Paused);
+    EXPECT_EQ(audio.effectState(once), State::Paused);
+    SDL_Delay(60);  // twice the length of blip.wav: it ends unless it is really paused
+    EXPECT_EQ(audio.effectState(once), State::Paused);
+    audio.resumeEffect(once);
+    EXPECT_EQ(audio.effectState(once), State::Playing);
+    EXPECT_TRUE(waitUntilStopped(once));
+  }
+}
+
+TEST_F(AudioTest, PausedStateFollowsEveryWayAnEffectEnds) {
+  const unsigned a = audio.playEffect("pop.wav", true);
+  const unsigned b = audio.playEffect("bg.wav", true);
+  audio.pauseAllEffects();
+  EXPECT_EQ(audio.effectState(a), State::Paused);
+  audio.stopEffect(a);
+  EXPECT_EQ(audio.effectState(a), State::Stopped);
+  audio.resumeEffect(a);
+  EXPECT_EQ(audio.effectState(a), State::Stopped) << "a stopped effect stays stopped";
+  audio.stopAllEffects();
+  EXPECT_EQ(audio.effectState(b), State::Stopped);
+
+  // The channels a and b had are free again: what plays there next is not paused.
+  const unsigned c = audio.playEffect("pop.wav", true);
+  const unsigned d = audio.playEffect("bg.wav", true);
+  EXPECT_EQ(audio.effectState(c), State::Playing);
+  EXPECT_EQ(audio.effectState(d), State::Playing);
+
+  // A short effect paused and resumed ends by itself, and its channel's next effect plays.
+  const unsigned e = audio.playEffect("blip.wav");
+  audio.pauseEffect(e);
+  audio.resumeEffect(e);
+  ASSERT_TRUE(waitUntilStopped(e));
+  audio.pauseEffect(e);
+  EXPECT_EQ(audio.effectState(e), State::Stopped) << "an ended effect cannot be paused";
+  const unsigned f = audio.playEffect("pop.wav", true);
+  EXPECT_EQ(audio.effectState(f), State::Playing);
+}
+
 TEST_F(AudioTest, IdOfAnEndedEffectDoesNotReachTheEffectThatReusedItsChannel) {
   const unsigned ended = audio.playEffect("blip.wav");
   ASSERT_TRUE(waitUntilStopped(ended));

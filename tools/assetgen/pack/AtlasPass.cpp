@@ -50,6 +50,17 @@ void parallelFor(size_t n, int threads, Fn fn) {
   if (failure) std::rethrow_exception(failure);
 }
 
+// The folders the game draws its pictures from by name. Pictures anywhere else are files for
+// other readers (the sample promotion server serves "promotion/sample-server/") and stay as
+// they are.
+constexpr std::string_view kPackedFolders[] = {"scenes/", "Armatures/", "misc/", "particles/",
+                                               "starsPop/"};
+
+bool packable(const std::string& path) {
+  return std::any_of(std::begin(kPackedFolders), std::end(kPackedFolders),
+                     [&](std::string_view folder) { return path.starts_with(folder); });
+}
+
 bool indexable(const std::string& path) {
   return path.size() <= 512 && std::all_of(path.begin(), path.end(),
                                            [](char c) { return c > ' ' && c <= '~' && c != '\\'; });
@@ -194,7 +205,7 @@ AtlasReport packAtlases(AssetTree& tree, int threads) {
   std::vector<std::string> layoutFiles;
   for (const auto& [path, size] : tree.written()) {
     if (path.ends_with(".csb")) layoutFiles.push_back(path);
-    if (!path.ends_with(".png") || path.starts_with("atlases/")) continue;
+    if (!path.ends_with(".png") || !packable(path)) continue;
     if (!indexable(path)) {
       ++report.loose;
       continue;

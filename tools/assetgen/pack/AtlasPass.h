@@ -12,8 +12,11 @@
 //   - pages are stored as strips of about 2 MiB, "atlases/<group>-<n>.<k>.png", the index
 //     goes to "atlases/index.atlas", and the loose pictures packed are removed from the tree
 //     (and from what the stamp lists).
-// Pictures larger than a page, or with names the index cannot hold, stay loose. No recipe
-// takes part: whatever pictures a recipe writes are packed on the next full run.
+// Packed are the pictures below the folders the game draws from by name: "scenes/",
+// "Armatures/", "misc/", "particles/", "starsPop/". Pictures elsewhere (the sample promotion
+// server's, below "promotion/"), larger than a page, or with names the index cannot hold stay
+// loose. No recipe takes part: whatever pictures a recipe writes there are packed on the next
+// full run.
 
 #include <cstddef>
 #include <cstdint>

@@ -1,0 +1,35 @@
+#include "app/GameScenes.h"
+
+#include "activities/GamePlaySceneFirstDaySchool.h"
+#include "framework/ActivityScene.h"
+#include "framework/SceneFactories.h"
+#include "shell/GamePlaySceneSelection.h"
+#include "shell/LevelUp.h"
+
+namespace tumbleberry {
+
+void fillSceneFactories(SceneFactories& scenes) {
+  scenes.selection = &GamePlaySceneSelection::createScene;
+  // Activity n at index n - 1; an activity not built yet stays empty: its number does nothing
+  // and its map button does not react.
+  scenes.activities = {
+      &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
+      nullptr,                                    // 2 spa
+      nullptr,                                    // 3 getting ready for school
+      nullptr,                                    // 4 item finding
+      nullptr,                                    // 5 class room
+      nullptr,                                    // 6 class game
+      nullptr,                                    // 7 eating
+      nullptr,                                    // 8 cooking
+      nullptr,                                    // 9 sleeping
+      nullptr,                                    // 10 bedtime
+  };
+  scenes.showLevelComplete = [](ActivityScene& host, int number) {
+    if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {
+      host.addChild(overlay, 20);
+      overlay->showLevel();
+    }
+  };
+}
+
+}  // namespace tumbleberry

@@ -1,0 +1,92 @@
+#pragma once
+// An activity built headless on virtual time, as its scene tests play it: the layer `a`, the
+// places of its nodes, taps, drags and rubs as a child's finger does them, and the trace read
+// back since a mark. Each activity's fixture derives from ActivityFixture<ItsScene> and adds
+// the helpers that play its stages up to where a test starts.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/harness/NodeFinder.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "tests/scene/GameFixture.h"
+
+namespace tumbleberry::testing {
+
+template <class Activity>
+class ActivityFixture : public GameFixture {
+ protected:
+  void SetUp() override {
+    GameFixture::SetUp();
+    director->replaceScene(Activity::createScene());
+    for (engine::Node* child : scene()->getChildren()) {
+      if (auto* l = dynamic_cast<Activity*>(child)) a = l;
+    }
+    ASSERT_NE(a, nullptr) << "the scene has no activity layer";
+  }
+
+  // The frame end at which something due at `t` happens (frames are 1/60 s).
+  static double due(double t) { return std::ceil(t * 60.0 - 1e-4) / 60.0; }
+
+  // --- touches on nodes, at the centre of what the player sees
+  engine::Vec2 at(const engine::Node* n) const { return engine::harness::worldCentre(n); }
+  void tapNode(const engine::Node* n) { tap(at(n)); }
+  // Finger down at `from`, `steps` moves (a frame each) along the line to `to`, finger up there.
+  void drag(engine::Vec2 from, engine::Vec2 to, int steps = 10) {
+    press(from);
+    frames(1);
+    for (int i = 1; i <= steps; ++i) {
+      moveTo(from + (to - from) * (static_cast<float>(i) / static_cast<float>(steps)));
+      frames(1);
+    }
+    release(to);
+  }
+  // Finger down at `from`, then `moves` moves (a frame each) back and forth between `from`
+  // and `to`, finger up where it is: a rub of exactly `moves` touch-moved events.
+  void rub(engine::Vec2 from, engine::Vec2 to, int moves) {
+    press(from);
+    frames(1);
+    engine::Vec2 p = from;
+    for (int i = 0; i < moves; ++i) {
+      p = (i % 2 == 0) ? to : from;
+      moveTo(p);
+      frames(1);
+    }
+    release(p);
+  }
+
+  // --- the trace since `mark()` (GameFixture)
+  std::vector<double> clip(const std::string& name, const std::string& file = "") const {
+    if (file.empty()) return since({"clip", {{"clip", name}}});
+    return since({"clip", {{"clip", name}, {"file", file}}});
+  }
+  std::vector<double> effect(const std::string& path) const {
+    return since({"effect", {{"path", path}}});
+  }
+  static double first(const std::vector<double>& times) {
+    return times.empty() ? -1 : times.front();
+  }
+  // Patterns for runUntil(): a clip played, a control armed or reacting.
+  static engine::harness::EventPattern clipEvent(const std::string& name) {
+    return {"clip", {{"clip", name}}};
+  }
+  static engine::harness::EventPattern armed(const std::string& control) {
+    return {"control", {{"name", control}, {"event", "armed"}}};
+  }
+  static engine::harness::EventPattern control(const std::string& name, const std::string& event) {
+    return {"control", {{"name", name}, {"event", event}}};
+  }
+
+  static bool showsTexture(const engine::Sprite* s, const std::string& name) {
+    if (!s || !s->getTexture()) return false;
+    const std::string& p = s->getTexture()->path();
+    return p.size() >= name.size() && p.compare(p.size() - name.size(), name.size(), name) == 0;
+  }
+
+  Activity* a = nullptr;
+};
+
+}  // namespace tumbleberry::testing

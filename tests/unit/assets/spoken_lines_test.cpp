@@ -1,0 +1,74 @@
+// Every spoken line in the generated tree ends before its scene moves on: before the speaker's
+// lips stop, the next sound starts or all effects are stopped. Festival reads at its own pace,
+// so a changed sentence or voice can make a line outgrow its wait; the fix is a shorter
+// sentence, never a longer wait.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/unit/assets/SoxStats.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A line that the player answers, or that runs on under the player's next touch, has no wait
+// of its scene's; it is still kept short enough for a small child to listen to the end.
+constexpr double kAnyLine = 4.0;
+
+struct SpokenLine {
+  const char* file;
+  double wait;        // seconds from the line's start until the scene moves on
+  const char* until;  // what happens then
+};
+
+// The waits are the scenes' own, counted from where each line starts.
+const SpokenLine kLines[] = {
+    // Activity 1, the first school day.
+    {"sounds/firststart.mp3", 3.0, "the opening delay ends and the alarm rings"},
+    {"sounds/1stlevel/popup1.mp3", 3.0, "the mother's lips stop"},
+    {"sounds/1stlevel/popup2.mp3", 5.0, "the girl's lips stop"},
+    // Tapping at once: the card comes in (1.5 s), the pen starts (0.3333 s), and 2 s later
+    // its first stroke stops all effects.
+    {"sounds/id-cardstr.mp3", 1.5 + 0.3333 + 2, "the pen's first stroke stops all effects"},
+    {"sounds/ri8-answer-10.mp3", kAnyLine, "the player's answer"},
+    {"sounds/ri8-answer-8.mp3", kAnyLine, "the player's answer"},
+    {"sounds/find-ri8-answer.mp3", 1.0, "the second question's sound"},
+    {"sounds/when-having-stars.mp3", kAnyLine, "the player's next star"},
+    // The other activities' start lines, against their opening delays where a bubble, a
+    // sound or a step button follows; after 1 s in the spa and the class room only the first
+    // control lights up.
+    {"sounds/spastart.mp3", kAnyLine, "the first tool lights up after 1 s"},
+    {"sounds/gettingstart.mp3", 3.0, "the first step button"},
+    {"sounds/itemfindingstart.mp3", 3.0, "the girl's first bubble"},
+    {"sounds/classroomstart.mp3", kAnyLine, "the microphone button lights up after 1 s"},
+    {"sounds/classroomgamestart.mp3", 4.0, "the teacher's bubble"},
+    {"sounds/eatingstart.mp3", 3.0, "the teacher's bubble"},
+    {"sounds/cookingstart.mp3", 3.0, "the mother's bubble"},
+    {"sounds/sleepingstart.mp3", 3.0, "the phone rings"},
+    {"sounds/lastlevelstart.mp3", 3.0, "the first step button"},
+    // The girl's expressions, at random moments of play.
+    {"sounds/ex_0.mp3", kAnyLine, "play goes on"},
+    {"sounds/ex_1.mp3", kAnyLine, "play goes on"},
+    {"sounds/ex_2.mp3", kAnyLine, "play goes on"},
+    {"sounds/ex_3.mp3", kAnyLine, "play goes on"},
+    // The shell: the splash is replaced 4.5 s after its logo sound starts.
+    {"sounds/allPubSounds/qorlin.mp3", 4.5, "the splash gives way to the main menu"},
+    {"sounds/welcome.mp3", kAnyLine, "the player's Play"},
+    {"sounds/congradulation.mp3", kAnyLine, "the player's home, replay or next"},
+};
+
+TEST(SpokenLines, EachEndsWithinTheWaitThatFollowsItInItsScene) {
+  for (const SpokenLine& line : kLines) {
+    const auto stats = tbtest::soxStats(fs::path(TB_ASSET_DIR) / line.file);
+    ASSERT_TRUE(stats) << line.file << " is missing or does not decode";
+    EXPECT_LE(stats->seconds, std::min(line.wait, kAnyLine))
+        << line.file << " is still speaking when " << line.until;
+    // A line cut to a syllable is as wrong as one too long.
+    EXPECT_GE(stats->seconds, 0.4) << line.file;
+  }
+}
+
+}  // namespace
