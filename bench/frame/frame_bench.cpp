@@ -10,8 +10,13 @@
 //                     While a fade runs, frames are paced at 60 a second as on a display, so
 //                     work the engine does on other threads meanwhile gets the time it would
 //                     have; the rest of the autoplay runs as fast as it can.
-//   dream_cpu_ms      all-thread CPU per frame (ours, the driver's and llvmpipe's rasterisers)
-//                     over the two seconds of activity 1's dream, its busiest stage
+//   busiest_cpu_ms    all-thread CPU per frame (ours, the driver's and llvmpipe's rasterisers)
+//                     over activity 1's busiest second (60 frames, none of a fade; seconds
+//                     start every 30 frames), and busiest_from_frame where it starts
+//   stage_cpu_ms      the same over the second from frame $TB_STAGE_FRAME: the busiest second
+//                     of another build, to compare like with like (frames are the same in
+//                     every build: the game runs on virtual time)
+//   dream_cpu_ms      all-thread CPU per frame over the two seconds of activity 1's dream
 //   dream_main_ms     main-thread time per frame over the same frames
 //   peak_rss_mb       the real executable's peak resident memory over the autoplay with
 //                     screenshots (a child process, so earlier benchmarks do not count)
@@ -260,9 +265,35 @@ class DrawnAutoplay {
   std::unique_ptr<tumbleberry::TumbleberryApp> app_;
 };
 
+constexpr const char* kActivity1 = "GamePlaySceneFirstDaySchool";
+
+// All-thread CPU per frame over the second of activity 1 from frame `from` (0-based), or a
+// negative number when those frames are not all of activity 1 out of a fade.
+double secondOfActivity1(const std::vector<Frame>& frames, size_t from) {
+  constexpr size_t kSecond = 60;
+  if (from + kSecond > frames.size()) return -1;
+  double cpu = 0;
+  for (size_t i = from; i < from + kSecond; ++i) {
+    if (frames[i].scene != kActivity1 || frames[i].fading) return -1;
+    cpu += frames[i].cpuMs;
+  }
+  return cpu / kSecond;
+}
+
 // The counters of one drawn autoplay.
 std::map<std::string, double> summarise(const std::vector<Frame>& frames) {
   std::map<std::string, double> out;
+  for (size_t from = 0; from < frames.size(); from += 30) {
+    const double cpu = secondOfActivity1(frames, from);
+    if (cpu > out["busiest_cpu_ms"]) {
+      out["busiest_cpu_ms"] = cpu;
+      out["busiest_from_frame"] = static_cast<double>(from + 1);
+    }
+  }
+  if (const char* stage = std::getenv("TB_STAGE_FRAME")) {
+    const long from = std::atol(stage);
+    if (from >= 1) out["stage_cpu_ms"] = secondOfActivity1(frames, static_cast<size_t>(from - 1));
+  }
   double dreamCpu = 0, dreamMain = 0;
   int dreamFrames = 0;
   for (size_t i = 0; i < frames.size(); ++i) {
