@@ -38,6 +38,13 @@ AtlasCatalog AtlasCatalog::load(const std::string& root) {
     return catalog;
   }
   catalog.index_ = std::move(*index);
+  std::unordered_map<std::string, size_t> groupByName;
+  for (const AtlasPage& page : catalog.index_.pages) {
+    const auto [it, added] = groupByName.emplace(pageGroup(page), catalog.groups_.size());
+    if (added) catalog.groups_.emplace_back();
+    catalog.groups_[it->second].push_back(catalog.groupOf_.size());
+    catalog.groupOf_.push_back(it->second);
+  }
   for (size_t i = 0; i < catalog.index_.pages.size(); ++i) {
     const AtlasPage& page = catalog.index_.pages[i];
     bool whole = true;

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/AtlasIndex.h"
 
@@ -32,9 +33,10 @@ class AtlasCatalog {
 
   const Entry* find(std::string_view rootRelativePath) const;
   const AtlasPage& page(size_t i) const { return index_.pages[i]; }
+  // The pages of page i's group (i among them), in index order.
+  const std::vector<size_t>& group(size_t i) const { return groups_[groupOf_[i]]; }
   // Full paths start with the root.
   const std::string& root() const { return root_; }
-  size_t size() const { return entries_.size(); }
 
  private:
   struct Hash {
@@ -44,6 +46,8 @@ class AtlasCatalog {
   std::string root_;
   AtlasIndex index_;
   std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+  std::vector<size_t> groupOf_;              // by page
+  std::vector<std::vector<size_t>> groups_;  // pages by group
 };
 
 }  // namespace engine

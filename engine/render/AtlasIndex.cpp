@@ -1,5 +1,6 @@
 #include "engine/render/AtlasIndex.h"
 
+#include <algorithm>
 #include <charconv>
 #include <unordered_set>
 
@@ -139,6 +140,14 @@ int stripCount(const AtlasPage& page) {
 
 std::string stripFile(const AtlasPage& page, int k) {
   return page.name + "." + std::to_string(k) + ".png";
+}
+
+std::string pageGroup(const AtlasPage& page) {
+  const size_t dash = page.name.rfind('-');
+  if (dash == std::string::npos || dash + 1 == page.name.size()) return page.name;
+  const bool numbered = std::all_of(page.name.begin() + static_cast<std::ptrdiff_t>(dash) + 1,
+                                    page.name.end(), [](char c) { return c >= '0' && c <= '9'; });
+  return numbered ? page.name.substr(0, dash) : page.name;
 }
 
 std::string writeAtlasIndex(const AtlasIndex& index) {

@@ -11,7 +11,8 @@
 // pixels are stored as strips of that many rows from the top (the last one shorter), each a
 // PNG of its own named after the page and the strip's number from 0
 // ("atlases/FirstSchool-1.0.png" ...), so that a page decodes on several threads and goes up
-// to GL strip by strip. A picture line gives the box its pixels take on the page (x y width
+// to GL strip by strip. Pages named "<group>-<number>" belong to one group (one scene's): the
+// engine loads them together. A picture line gives the box its pixels take on the page (x y width
 // height), where that box sits in the original picture (x y), the original picture's size, and
 // "opaque" when every pixel has alpha 255. The box is the picture less its fully transparent
 // border. Pages hold premultiplied pixels. Paths are relative to the asset root.
@@ -53,6 +54,8 @@ inline constexpr std::string_view kAtlasIndexFile = "atlases/index.atlas";
 // The number of strips of a page and the file of strip k.
 int stripCount(const AtlasPage& page);
 std::string stripFile(const AtlasPage& page, int k);
+// The group a page belongs to: its name less a "-<number>" ending ("atlases/FirstSchool").
+std::string pageGroup(const AtlasPage& page);
 
 // Null with `error` set ("line 7: picture box leaves the page") for anything malformed.
 std::optional<AtlasIndex> parseAtlasIndex(std::string_view text, std::string* error = nullptr);

@@ -68,16 +68,24 @@ Texture* TextureCache::load(const std::string& assetName, std::string& reason) {
   return nullptr;
 }
 
-Texture* TextureCache::atlasPicture(const AtlasCatalog::Entry& entry, const std::string& fullPath) {
-  const AtlasPage& p = catalog_.page(entry.page);
-  RefPtr<Texture>& page = pages_[catalog_.root() + p.name];
-  if (!page) {
+Texture* TextureCache::page(size_t index) {
+  const AtlasPage& p = catalog_.page(index);
+  Page& page = pages_[catalog_.root() + p.name];
+  if (!page.texture) {
     auto* made = new Texture();
     made->initAtlasPage(catalog_.root(), p);
-    page = RefPtr<Texture>::adopt(made);
+    page.texture = RefPtr<Texture>::adopt(made);
+    page.group = catalog_.root() + pageGroup(p);
   }
+  return page.texture.get();
+}
+
+Texture* TextureCache::atlasPicture(const AtlasCatalog::Entry& entry, const std::string& fullPath) {
+  // A scene's pages load together: the pictures it picks later by code (a numbered star) are
+  // then on their way with the rest, not decoded while the scene plays.
+  for (size_t sibling : catalog_.group(entry.page)) page(sibling);
   auto* picture = new Texture();
-  picture->initAtlasPicture(page.get(), *entry.picture, fullPath);
+  picture->initAtlasPicture(page(entry.page), *entry.picture, fullPath);
   return picture;
 }
 
@@ -157,7 +165,14 @@ void TextureCache::sweep(uint64_t generation) {
 }
 
 void TextureCache::dropUnusedPages() {
-  std::erase_if(pages_, [](const auto& page) { return page.second->referenceCount() == 1; });
+  // A page goes with the last user of its group.
+  std::unordered_set<std::string> used;
+  for (const auto& [name, page] : pages_) {
+    if (page.texture->referenceCount() > 1) used.insert(page.group);
+  }
+  std::erase_if(pages_, [&](const auto& entry) {
+    return entry.second.texture->referenceCount() == 1 && !used.count(entry.second.group);
+  });
 }
 
 void TextureCache::uploadReadyPages(size_t budgetBytes) {
@@ -171,9 +186,9 @@ void TextureCache::uploadReadyPages(size_t budgetBytes) {
   dropUnusedPages();
   if (!gl::hasContext()) return;
   size_t sent = 0;
-  for (auto& [file, page] : pages_) {
+  for (auto& [name, page] : pages_) {
     if (sent >= budgetBytes) break;
-    if (page->isReadyToUpload()) sent += page->uploadSome(budgetBytes - sent);
+    if (page.texture->isReadyToUpload()) sent += page.texture->uploadSome(budgetBytes - sent);
   }
 }
 

@@ -9,10 +9,11 @@
 // and layouts ("FirstSchool/stars/3.png") find packed pictures unchanged, and files from
 // outside the pipeline (a download in the writable folder) load as they are.
 //
-// An atlas page is made once while anything uses it, and decoded on a worker thread from the
-// moment the first picture on it is asked for (a scene being built); the renderer uploads
-// finished pages between frames (uploadReadyPages), and a page drawn before it is done is
-// waited for. Pictures from plain files are decoded at once, as before.
+// An atlas page is made once while anything uses a page of its group (a scene's pages), and
+// the pages of a group are decoded on worker threads from the moment the first picture on any
+// of them is asked for (a scene being built); the renderer uploads finished strips between
+// frames (uploadReadyPages), and a page drawn before it is done is waited for. Pictures from
+// plain files are decoded at once, as before.
 
 #include <string>
 #include <string_view>
@@ -84,6 +85,8 @@ class TextureCache {
   // A new texture the caller adopts, or null with the reason.
   Texture* load(const std::string& assetName, std::string& reason);
   Texture* atlasPicture(const AtlasCatalog::Entry& entry, const std::string& fullPath);
+  // The page of the catalog's page `index`, made if it is not alive.
+  Texture* page(size_t index);
   void sweep(uint64_t generation);
   void dropUnusedPages();
 
@@ -92,8 +95,12 @@ class TextureCache {
   AtlasCatalog catalog_;
   std::string catalogRoot_;
   bool catalogLoaded_ = false;
-  // Atlas pages by file, while any picture on them lives (or the cache until the next sweep).
-  std::unordered_map<std::string, RefPtr<Texture>> pages_;
+  // Atlas pages by name, while any picture on a page of their group lives.
+  struct Page {
+    RefPtr<Texture> texture;
+    std::string group;  // full path, as pageGroup gives it
+  };
+  std::unordered_map<std::string, Page> pages_;
   uint64_t generation_ = 0;
   bool collectAfterChange_ = false;
 };

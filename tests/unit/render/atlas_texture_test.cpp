@@ -113,5 +113,33 @@ TEST_F(AtlasTest, ThePurgeOfASceneBeingBuiltKeepsWhatItAsksForAgain) {
   EXPECT_EQ(cache.addImage("T/dot.png")->sheet(), page);
 }
 
+TEST_F(AtlasTest, AScenesPagesLoadTogetherAndStayWhileAnyOfThemIsUsed) {
+  // Three pages of one 4 x 4 picture each: two of the group "atlases/S", one of another.
+  std::filesystem::create_directories(dir + "/atlases");
+  AtlasIndex index;
+  for (const char* name : {"atlases/S-1", "atlases/S-2", "atlases/Other-1"}) {
+    AtlasPage page{name, 4, 4, 4, {}};
+    page.pictures.push_back({std::string(name) + "/p.png", 0, 0, 4, 4, 0, 0, 4, 4, true});
+    const Image pixels = solidImage(4, 4, kRed);
+    ASSERT_TRUE(writePng(dir + "/" + stripFile(page, 0), 4, 4, pixels.rgba.data()));
+    index.pages.push_back(page);
+  }
+  std::ofstream(dir + "/" + std::string(kAtlasIndexFile)) << writeAtlasIndex(index);
+  TextureCache& cache = TextureCache::instance();
+  RefPtr<Sprite> first(Sprite::create("atlases/S-1/p.png"));
+  EXPECT_EQ(cache.pageCount(), 2u);  // "S-2" is on its way too, "Other-1" is not
+  cache.removeAllTextures();
+  EXPECT_EQ(cache.pageCount(), 2u);  // the sprite keeps its group
+  RefPtr<Sprite> second(Sprite::create("atlases/S-2/p.png"));
+  first.reset();
+  AutoreleasePool::shared().drain();
+  cache.removeAllTextures();
+  EXPECT_EQ(cache.pageCount(), 2u);
+  second.reset();
+  AutoreleasePool::shared().drain();
+  cache.removeAllTextures();
+  EXPECT_EQ(cache.pageCount(), 0u);
+}
+
 }  // namespace
 }  // namespace engine::testing
