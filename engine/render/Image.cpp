@@ -164,6 +164,16 @@ void premultiplyAlpha(std::span<uint8_t> rgba) {
   }
 }
 
+void unpremultiplyAlpha(std::span<uint8_t> rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    if (a == 255 || a == 0) continue;
+    for (size_t c = 0; c < 3; ++c) {
+      rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+    }
+  }
+}
+
 bool isOpaque(std::span<const uint8_t> rgba) {
   for (size_t i = 3; i < rgba.size(); i += 4) {
     if (rgba[i] != 255) return false;

@@ -40,6 +40,8 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
 
 // Straight alpha to premultiplied, in place.
 void premultiplyAlpha(std::span<uint8_t> rgba);
+// Premultiplied to straight alpha, in place (rounded; exact where alpha is 0 or 255).
+void unpremultiplyAlpha(std::span<uint8_t> rgba);
 // True when every pixel has alpha 255.
 bool isOpaque(std::span<const uint8_t> rgba);
 // Reverses the row order in place (GL reads rows from the bottom).

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "engine/core/Director.h"
@@ -120,6 +121,37 @@ bool TextureCache::hasImage(const std::string& assetName) {
     if (isRegularFile(place.full)) return true;
     if (!place.fromRoot.empty() && catalog().find(place.fromRoot)) return true;
   }
+  return false;
+}
+
+bool TextureCache::readImage(const std::string& assetName, Image& out, std::string& error) {
+  for (const Place& place : placesFor(assetName)) {
+    if (isRegularFile(place.full)) return readPng(place.full, out, error);
+    const AtlasCatalog::Entry* entry =
+        place.fromRoot.empty() ? nullptr : catalog().find(place.fromRoot);
+    if (!entry) continue;
+    const AtlasPage& page = catalog_.page(entry->page);
+    const AtlasPicture& p = *entry->picture;
+    out = Image{p.sourceWidth, p.sourceHeight,
+                std::vector<uint8_t>(static_cast<size_t>(p.sourceWidth) * p.sourceHeight * 4, 0)};
+    for (int k = 0; k < stripCount(page); ++k) {
+      const int first = k * page.stripHeight;
+      if (first >= p.y + p.height || first + page.stripHeight <= p.y) continue;
+      Image strip;
+      if (!readPng(catalog_.root() + stripFile(page, k), strip, error)) return false;
+      for (int row = std::max(first, p.y); row < std::min(first + strip.height, p.y + p.height);
+           ++row) {
+        const uint8_t* from =
+            strip.rgba.data() + (static_cast<size_t>(row - first) * strip.width + p.x) * 4;
+        uint8_t* to = out.rgba.data() +
+                      (static_cast<size_t>(row - p.y + p.offsetY) * p.sourceWidth + p.offsetX) * 4;
+        std::copy_n(from, static_cast<size_t>(p.width) * 4, to);
+      }
+    }
+    unpremultiplyAlpha(out.rgba);
+    return true;
+  }
+  error = "file not found";
   return false;
 }
 

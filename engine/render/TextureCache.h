@@ -42,6 +42,10 @@ class TextureCache {
   // True when addImage would find the picture (a file or a packed picture), without loading
   // it. For checks of an asset tree.
   bool hasImage(const std::string& assetName);
+  // The picture's pixels as its file holds them (straight alpha), read from the file or put
+  // together from its atlas page, for tools and tests that look at an asset's pixels; false
+  // with `error` set when there is no such picture. Nothing is cached.
+  bool readImage(const std::string& assetName, Image& out, std::string& error);
 
   void removeAllTextures();
   // Drops the textures that nobody but the cache uses.

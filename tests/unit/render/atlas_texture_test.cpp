@@ -94,6 +94,23 @@ TEST_F(AtlasTest, ASpriteDrawsOnlyTheStoredBoxOfItsPictureFromThePage) {
   EXPECT_TRUE(list.commands().empty());
 }
 
+TEST_F(AtlasTest, APackedPicturesPixelsReadBackAsItsFileHeldThem) {
+  writeAtlas();
+  for (const auto& [name, file] : {std::pair{"T/dot.png", dot()}, {"T/stripes.png", stripes()}}) {
+    Image read;
+    std::string error;
+    ASSERT_TRUE(TextureCache::instance().readImage(name, read, error)) << error;
+    EXPECT_EQ(read.width, file.width) << name;
+    EXPECT_EQ(read.height, file.height) << name;
+    EXPECT_EQ(read.rgba, file.rgba) << name;
+  }
+  Image none;
+  std::string error;
+  EXPECT_FALSE(TextureCache::instance().readImage("T/none.png", none, error));
+  EXPECT_EQ(TextureCache::instance().size(), 0u);  // nothing cached, no page made
+  EXPECT_EQ(TextureCache::instance().pageCount(), 0u);
+}
+
 TEST_F(AtlasTest, ThePurgeOfASceneBeingBuiltKeepsWhatItAsksForAgain) {
   writeAtlas();
   TextureCache& cache = TextureCache::instance();
