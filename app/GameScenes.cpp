@@ -1,6 +1,10 @@
 #include "app/GameScenes.h"
 
+#include "activities/GamePlaySceneClassGame.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
+#include "activities/GamePlaySceneGettingReadySchool.h"
+#include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlaySceneSpa.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -13,16 +17,16 @@ void fillSceneFactories(SceneFactories& scenes) {
   // Activity n at index n - 1; an activity not built yet stays empty: its number does nothing
   // and its map button does not react.
   scenes.activities = {
-      &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
-      nullptr,                                    // 2 spa
-      nullptr,                                    // 3 getting ready for school
-      nullptr,                                    // 4 item finding
-      nullptr,                                    // 5 class room
-      nullptr,                                    // 6 class game
-      nullptr,                                    // 7 eating
-      nullptr,                                    // 8 cooking
-      nullptr,                                    // 9 sleeping
-      nullptr,                                    // 10 bedtime
+      &GamePlaySceneFirstDaySchool::createScene,      // 1 first day at school
+      &GamePlaySceneSpa::createScene,                 // 2 spa
+      &GamePlaySceneGettingReadySchool::createScene,  // 3 getting ready for school
+      &GamePlaySceneItemFinding::createScene,         // 4 item finding
+      nullptr,                                        // 5 class room
+      &GamePlaySceneClassGame::createScene,           // 6 class game
+      nullptr,                                        // 7 eating
+      nullptr,                                        // 8 cooking
+      nullptr,                                        // 9 sleeping
+      nullptr,                                        // 10 bedtime
   };
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
     if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {

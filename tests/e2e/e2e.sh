@@ -78,6 +78,28 @@ case $case_name in
     grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' "$work/t.jsonl" \
       || fail "the autoplay did not reach the level-complete overlay"
     ;;
+  activity03)
+    # Activity 3 played alone: launch, the map's third button, its autoplay script from its
+    # third line on, and the overlay's home. The photo it takes is a 960 x 640 PNG.
+    mkdir -p "$work/scripts"
+    cp "$scripts/launch.script" "$here/activity03-entry.script" "$here/activity03-exit.script" \
+      "$work/scripts/"
+    tail -n +3 "$scripts/activity03.script" >"$work/scripts/activity03.script"
+    printf 'launch.script\nactivity03-entry.script\nactivity03.script\nactivity03-exit.script\n' \
+      >"$work/scripts/autoplay.list"
+    TUMBLEBERRY_SCRIPTS="$work/scripts" "$game" --headless --autoplay --data-dir "$work/data" \
+      --trace "$work/t.jsonl" || fail "activity 3 failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    grep -q '"kind":"capture","file":"GalleryImageName.png","result":true' "$work/t.jsonl" \
+      || fail "no photo was taken"
+    photo="$work/data/GalleryImageName.png"
+    [ "$(head -c 8 "$photo" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
+      || fail "the photo is not a PNG"
+    size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
+    [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
+    ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
     # headless, must give the same trace as the live session up to its last input.
@@ -112,6 +134,56 @@ case $case_name in
     n=$(wc -l <"$work/replay.jsonl")
     head -n "$n" "$work/live.jsonl" | cmp - "$work/replay.jsonl" \
       || fail "the replay's trace differs from the live session's"
+    ;;
+  activity02)
+    # The spa alone: launch, the map's second button, and activity02.script without its first
+    # two commands (the previous activity's overlay and the wait for this scene).
+    { cat "$scripts/launch.script" "$scripts/map-spa.script"
+      awk '/^[[:space:]]*(#|$)/ {print; next} n < 2 {n++; next} {print}' \
+        "$scripts/activity02.script"; } >"$work/spa.script"
+    play "$work/spa.script" "$work/t.jsonl" || fail "the spa's script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    sed -n '/"name":"GamePlaySceneSpa","phase":"ready"/,$p' "$work/t.jsonl" \
+      | grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' \
+      || fail "the spa did not reach its level-complete overlay"
+    ;;
+  activity04)
+    # Activity 4 alone: launch, the map's fourth button, then its autoplay script without the
+    # two lines that come from activity 3's overlay; it must end on activity 4's own overlay,
+    # whose replay starts activity 4 again.
+    {
+      cat "$scripts/launch.script"
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button3\n'
+      printf 'release 480 600\nuntil scene GamePlaySceneItemFinding 2\n'
+      sed -n '/^until scene GamePlaySceneItemFinding/,$p' "$scripts/activity04.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneItemFinding 3\n'
+    } >"$work/a4.script"
+    play "$work/a4.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity04.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a4-17-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
+  activity06)
+    # Activity 6 alone: launch, the map's sixth button, then its autoplay script without the
+    # two lines that come from activity 5's overlay; it must end on activity 6's own overlay,
+    # whose replay starts activity 6 again.
+    {
+      cat "$scripts/launch.script"
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button5\n'
+      printf 'release 480 600\nuntil scene GamePlaySceneClassGame 2\n'
+      sed -n '/^until scene GamePlaySceneClassGame/,$p' "$scripts/activity06.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneClassGame 3\n'
+    } >"$work/a6.script"
+    play "$work/a6.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity06.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a6-26-level-complete.png" ] || fail "no picture of the overlay"
     ;;
   *)
     fail "unknown case"
