@@ -4,7 +4,8 @@
 // it. Counters:
 //
 //   calls_<Scene>     draw calls of the scene's busiest frame (frames of a fade left out;
-//                     the level-complete overlay counts as "LevelUp" from its first clip)
+//                     the level-complete overlay counts as "LevelUp_<Activity>" from its
+//                     first clip to the end of the activity it closes)
 //   change_<Scene>_ms the longest main-thread frame of the fade into that scene (the frame
 //                     that builds it included): update, scene change and draw submission.
 //                     While a fade runs, frames are paced at 60 a second as on a display, so
@@ -201,7 +202,8 @@ class DrawnAutoplay {
     Clock::time_point frameStart = start;
     double cpuStart = cpuSeconds();
     size_t seen = 0;
-    bool levelUp = false;
+    // The level-complete overlay counts as a scene of its own while the activity it closes runs.
+    const engine::Scene* levelUpOn = nullptr;
     double dreamUntil = -1;
     const int hook = director_->addFrameEndHook([&] {
       Frame f;
@@ -209,12 +211,16 @@ class DrawnAutoplay {
       glFinish();
       const auto& events = log_->events();
       for (; seen < events.size(); ++seen) {
-        if (isClip(events[seen], "file", "levelUpMenu.csb")) levelUp = true;
+        if (isClip(events[seen], "file", "levelUpMenu.csb")) {
+          levelUpOn = director_->getCurrentGameScene();
+        }
         if (isClip(events[seen], "clip", "ScenePart2Show")) {
           dreamUntil = director_->getTotalTime() + kDreamSeconds;
         }
       }
-      f.scene = levelUp ? "LevelUp" : tumbleberry::sceneClassName(director_->getCurrentGameScene());
+      const engine::Scene* current = director_->getCurrentGameScene();
+      f.scene = tumbleberry::sceneClassName(current);
+      if (current && current == levelUpOn) f.scene = "LevelUp_" + f.scene;
       f.fading = director_->isInTransition();
       f.dream = director_->getTotalTime() <= dreamUntil;
       f.drawCalls = window_->renderer().getDrawCalls();

@@ -26,14 +26,12 @@ std::vector<std::string> parts(const std::string& path) {
 // "Armatures/", else the top folder.
 struct Unit {
   std::string name;
-  bool character = false;  // below "Armatures/"
+  bool inScenesOrArmatures = false;  // a folder of scene pictures, "scenes/<name>/..."
 };
 
 Unit unitOf(const std::string& path) {
   const std::vector<std::string> p = parts(path);
-  if (p.size() >= 3 && (p[0] == "scenes" || p[0] == "Armatures")) {
-    return {p[1], p[0] == "Armatures"};
-  }
+  if (p.size() >= 3 && (p[0] == "scenes" || p[0] == "Armatures")) return {p[1], true};
   return {p.size() > 1 ? p[0] : std::string("root"), false};
 }
 
@@ -122,36 +120,61 @@ bool naturalLess(const std::string& a, const std::string& b) {
 std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures,
                                         const std::vector<NamedLayout>& layouts) {
   const std::unordered_set<std::string> known(pictures.begin(), pictures.end());
-  std::set<std::string> scenes;
+  // Folders that may be scenes: the ones below "scenes/".
+  std::set<std::string> sceneFolders;
   for (const std::string& p : pictures) {
-    const Unit u = unitOf(p);
-    if (p.starts_with("scenes/") && parts(p).size() >= 3) scenes.insert(u.name);
+    if (p.starts_with("scenes/") && parts(p).size() >= 3) sceneFolders.insert(unitOf(p).name);
   }
 
-  // Each layout's pictures in drawing order, and the scenes they belong to.
+  // Each layout's pictures in drawing order, and the scene it belongs to: the folder most of
+  // its pictures come from. A scene is a folder some layout belongs to.
   std::vector<std::vector<std::string>> shown(layouts.size());
+  std::vector<std::string> sceneOfLayout(layouts.size());
+  std::set<std::string> scenes;
   for (size_t i = 0; i < layouts.size(); ++i) {
     shown[i] = DrawOrder(layouts[i].second, known).pictures();
-  }
-
-  // A character folder without a scene of its own joins the one scene shown beside it.
-  std::map<std::string, std::set<std::string>> scenesBeside;
-  for (const auto& list : shown) {
-    std::set<std::string> units, sceneUnits;
-    for (const std::string& p : list) {
-      const Unit u = unitOf(p);
-      if (u.character && !scenes.count(u.name)) units.insert(u.name);
-      if (scenes.count(u.name)) sceneUnits.insert(u.name);
+    std::map<std::string, size_t> count;
+    for (const std::string& p : shown[i]) {
+      if (sceneFolders.count(unitOf(p).name)) ++count[unitOf(p).name];
     }
-    for (const std::string& u : units) scenesBeside[u].insert(sceneUnits.begin(), sceneUnits.end());
+    size_t best = 0;
+    for (const auto& [scene, n] : count) {
+      if (n > best) best = n, sceneOfLayout[i] = scene;
+    }
+    if (best) scenes.insert(sceneOfLayout[i]);
+  }
+  // The scenes whose layouts show each picture, and each folder that is not a scene.
+  std::unordered_map<std::string, std::set<std::string>> shownIn;
+  std::map<std::string, std::set<std::string>> folderShownIn;
+  for (size_t i = 0; i < layouts.size(); ++i) {
+    if (sceneOfLayout[i].empty()) continue;
+    for (const std::string& p : shown[i]) {
+      shownIn[p].insert(sceneOfLayout[i]);
+      const Unit u = unitOf(p);
+      if (u.inScenesOrArmatures && !scenes.count(u.name)) {
+        folderShownIn[u.name].insert(sceneOfLayout[i]);
+      }
+    }
   }
   auto groupOf = [&](const std::string& path) {
     const Unit u = unitOf(path);
-    if (u.character && !scenes.count(u.name)) {
-      const auto it = scenesBeside.find(u.name);
-      if (it != scenesBeside.end() && it->second.size() == 1) return *it->second.begin();
+    std::string home = u.name;
+    // A folder of scene pictures that is not a scene of its own (a character, an activity's
+    // dress-up items) joins the one scene that shows it.
+    if (u.inScenesOrArmatures && !scenes.count(u.name)) {
+      const auto it = folderShownIn.find(u.name);
+      if (it == folderShownIn.end() || it->second.size() != 1) return home;
+      home = *it->second.begin();
     }
-    return u.name;
+    if (!scenes.count(home)) return home;
+    // A scene's picture that other scenes show too goes on pages of those scenes together,
+    // so that one scene does not keep another's pages alive for a few of its pictures.
+    std::set<std::string> with = shownIn[path];
+    with.insert(home);
+    if (with.size() == 1) return home;
+    std::string name;
+    for (const std::string& scene : with) name += (name.empty() ? "" : "+") + scene;
+    return name;
   };
 
   std::map<std::string, std::vector<std::string>> members;

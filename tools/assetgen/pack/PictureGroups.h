@@ -1,11 +1,16 @@
 #pragma once
 // Which pictures share atlas pages, and in what order they lie on them.
 //
-// A scene's pictures go together: "scenes/<Scene>/..." with "Armatures/<Scene>/...". A
-// character folder "Armatures/<Name>/..." that has no scene folder of its name joins the one
-// scene whose layouts show it (the main menu's children), or stays a group of its own when
-// several scenes or none do. Every other folder ("misc", "particles", ...) is a group of its
-// own: those pictures are shared by every scene.
+// A scene's pictures go together: "scenes/<Scene>/..." with "Armatures/<Scene>/...". A layout
+// belongs to the scene folder most of its pictures come from, and a scene is a folder some
+// layout belongs to. Another folder below "scenes/" or "Armatures/" (a character, an
+// activity's dress-up items) joins the one scene whose layouts show it (the main menu's
+// children), or stays a group of its own when several scenes or none do. A scene's picture
+// that layouts of other scenes show too (a prop one activity borrows from another) goes to a
+// group of those scenes, "<Scene>+<Scene>", so that no scene keeps another's pages alive for a
+// few pictures. Every other folder ("misc", "particles", ...) is a group of its own: those
+// pictures are shared by every scene. Pictures a scene picks by code from another scene's
+// folder cannot be seen here: that scene keeps the other's pages while it runs.
 //
 // Within a group pictures keep the order the layouts draw them in (the layout that shows the
 // most of them first, then the others by name), so that a frame drawing a scene meets each page
