@@ -211,6 +211,57 @@ TEST(Packer, PlacesEveryBoxInsideTheBinWithoutOverlapOrSaysItCannot) {
   EXPECT_TRUE(assetgen::packBoxes(four, 1024, 1024, places));
 }
 
+// A layout of sprites showing these pictures, one after the other.
+engine::LayoutDocument showing(const std::vector<std::string>& pictures) {
+  engine::LayoutDocument doc;
+  doc.root = engine::LayoutNode::group("Root");
+  for (const std::string& p : pictures) {
+    doc.root.children.push_back(engine::LayoutNode::sprite("S", p));
+  }
+  return doc;
+}
+
+TEST(PictureGroups, ScenesKeepTheirPicturesAndShareOnlyWhatOthersShow) {
+  const std::vector<std::string> pictures = {"scenes/Room/wall.png",
+                                             "scenes/Room/lamp.png",
+                                             "scenes/Room/vase.png",
+                                             "scenes/Room/stars/1.png",
+                                             "scenes/Park/tree.png",
+                                             "scenes/Park/bench.png",
+                                             "scenes/RoomItems/hat.png",
+                                             "Armatures/Room/Girl/arm.png",
+                                             "Armatures/Buddy/face.png",
+                                             "Armatures/Walker/leg.png",
+                                             "misc/home.png"};
+  const std::vector<assetgen::NamedLayout> layouts = {
+      // The room shows its own pictures, a dress-up item, the buddy and the walker.
+      {"scenes/Room.csb",
+       showing({"scenes/Room/wall.png", "scenes/Room/lamp.png", "scenes/Room/vase.png",
+                "Armatures/Room/Girl/arm.png", "scenes/RoomItems/hat.png",
+                "Armatures/Buddy/face.png", "Armatures/Walker/leg.png", "misc/home.png"})},
+      // The park borrows the room's vase and has the walker too.
+      {"scenes/Park.csb", showing({"scenes/Park/tree.png", "scenes/Park/bench.png",
+                                   "scenes/Room/vase.png", "Armatures/Walker/leg.png"})},
+  };
+  std::map<std::string, std::string> groupOf;
+  for (const auto& g : assetgen::groupPictures(pictures, layouts)) {
+    for (const auto& p : g.pictures) groupOf[p] = g.name;
+  }
+  ASSERT_EQ(groupOf.size(), pictures.size());
+  const std::pair<const char*, const char*> expected[] = {
+      {"scenes/Room/wall.png", "Room"},
+      {"scenes/Room/stars/1.png", "Room"},  // picked by code: stays with its scene
+      {"Armatures/Room/Girl/arm.png", "Room"},
+      {"scenes/RoomItems/hat.png", "Room"},    // no layout of its own: the room's items
+      {"Armatures/Buddy/face.png", "Room"},    // shown by the room only
+      {"Armatures/Walker/leg.png", "Walker"},  // shown by two scenes: its own group
+      {"scenes/Room/vase.png", "Park+Room"},   // borrowed by the park
+      {"scenes/Park/tree.png", "Park"},
+      {"misc/home.png", "misc"},
+  };
+  for (auto [picture, group] : expected) EXPECT_EQ(groupOf[picture], group) << picture;
+}
+
 TEST(PictureGroups, NumberedPicturesFollowInTheOrderOfTheirNumbers) {
   const std::pair<const char*, const char*> less[] = {
       {"stars/2.png", "stars/10.png"},
