@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutWriter.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
+#include "tools/assetgen/pack/PackedPictures.h"
 
 namespace assets {
 
@@ -37,6 +38,13 @@ const assetgen::Image* PictureStore::find(const std::string& name) {
     }
     cairo_surface_destroy(s);
     return (images_[name] = std::move(img)).get();
+  }
+  // A full run packs the tree's pictures onto atlas pages.
+  if (!packed_) packed_ = std::make_unique<assetgen::PackedPictures>(out_.root());
+  for (const char* folder : {"", "Armatures/", "misc/", "scenes/", "starsPop/"}) {
+    if (auto img = packed_->picture(std::string(folder) + name)) {
+      return (images_[name] = std::move(img)).get();
+    }
   }
   return nullptr;
 }

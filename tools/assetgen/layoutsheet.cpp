@@ -5,7 +5,7 @@
 //               [--sub NODE=FILE.csb:CLIP]...
 //
 // --sub plays a sub-layout's clip on a node (as the scenes do), looping. Pictures the asset
-// generator packed onto atlas pages are taken from there.
+// generator packed onto atlas pages are taken from there (assets::PictureStore).
 
 #include <cstdio>
 #include <cstdlib>
@@ -14,10 +14,7 @@
 
 #include "assets/builders/LayoutPainter.h"
 #include "engine/layout/LayoutReader.h"
-#include "engine/render/AtlasIndex.h"
-#include "engine/render/Image.h"
 #include "tools/assetgen/kit/AssetTree.h"
-#include "tools/assetgen/kit/ReadFile.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace {
@@ -32,51 +29,6 @@ bool load(const std::string& root, const std::string& name, engine::LayoutDocume
   }
   std::fprintf(stderr, "layoutsheet: cannot read %s\n", name.c_str());
   return false;
-}
-
-// Hands every picture of the tree's atlas pages to the store, as the picture it was packed
-// from (premultiplied, as cairo keeps pixels).
-bool addAtlasPictures(const std::string& root, assets::PictureStore& pictures) {
-  const std::string indexFile = root + "/" + std::string(engine::kAtlasIndexFile);
-  std::vector<uint8_t> text;
-  if (auto bytes = assetgen::readFileBytes(indexFile)) text = std::move(*bytes);
-  if (text.empty()) return true;  // nothing packed
-  std::string error;
-  const auto index = engine::parseAtlasIndex(std::string(text.begin(), text.end()), &error);
-  if (!index) {
-    std::fprintf(stderr, "layoutsheet: %s: %s\n", indexFile.c_str(), error.c_str());
-    return false;
-  }
-  for (const engine::AtlasPage& page : index->pages) {
-    std::vector<uint8_t> rgba;
-    for (int k = 0; k < engine::stripCount(page); ++k) {
-      engine::Image strip;
-      if (!engine::readPng(root + "/" + engine::stripFile(page, k), strip, error)) {
-        std::fprintf(stderr, "layoutsheet: %s\n", error.c_str());
-        return false;
-      }
-      rgba.insert(rgba.end(), strip.rgba.begin(), strip.rgba.end());
-    }
-    for (const engine::AtlasPicture& p : page.pictures) {
-      assetgen::Image img(p.sourceWidth, p.sourceHeight);
-      cairo_surface_flush(img.surface());
-      unsigned char* data = cairo_image_surface_get_data(img.surface());
-      const int stride = cairo_image_surface_get_stride(img.surface());
-      for (int y = 0; y < p.height; ++y) {
-        for (int x = 0; x < p.width; ++x) {
-          const uint8_t* from =
-              rgba.data() + (static_cast<size_t>(p.y + y) * page.width + p.x + x) * 4;
-          uint32_t* to =
-              reinterpret_cast<uint32_t*>(data + (p.offsetY + y) * stride) + p.offsetX + x;
-          *to =
-              uint32_t{from[3]} << 24 | uint32_t{from[0]} << 16 | uint32_t{from[1]} << 8 | from[2];
-        }
-      }
-      cairo_surface_mark_dirty(img.surface());
-      pictures.add(p.path, std::move(img));
-    }
-  }
-  return true;
 }
 
 }  // namespace
@@ -116,7 +68,6 @@ int main(int argc, char** argv) {
   try {
     assetgen::AssetTree tree(root);
     assets::PictureStore pictures(tree, false);
-    if (!addAtlasPictures(root, pictures)) return 1;
     engine::Size canvas = doc.root.contentSize;
     if (canvas.width <= 0 || canvas.height <= 0) canvas = {400, 400};
     const std::string clip = argv[3] == std::string("-") ? std::string() : argv[3];
