@@ -1,13 +1,19 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "activities/GamePlaySceneCooking.h"
+#include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlaySceneSleeping.h"
 #include "activities/GamePlaySceneSpa.h"
+#include "activities/GamePlayScenelast.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
+#include "promo/exitMenu.h"
 #include "shell/GamePlaySceneSelection.h"
+#include "shell/GamePlaySceneSnapShot.h"
 #include "shell/LevelUp.h"
 
 namespace tumbleberry {
@@ -23,16 +29,20 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
       nullptr,                                        // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
-      nullptr,                                        // 7 eating
-      nullptr,                                        // 8 cooking
-      nullptr,                                        // 9 sleeping
-      nullptr,                                        // 10 bedtime
+      &GamePlaySceneEating::createScene,              // 7 eating
+      &GamePlaySceneCooking::createScene,             // 8 cooking
+      &GamePlaySceneSleeping::createScene,            // 9 sleeping
+      &GamePlayScenelast::createScene,                // 10 bedtime
   };
+  scenes.photo = &GamePlaySceneSnapShot::createScene;
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
     if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {
       host.addChild(overlay, 20);
       overlay->showLevel();
     }
+  };
+  scenes.exitDialog = [](engine::Menu* menu, engine::Layer& host) -> engine::Layer* {
+    return exitMenu::createExitMenu(menu, &host);
   };
 }
 

@@ -80,6 +80,45 @@ const SpokenLine kLines[] = {
     {"sounds/piano-playingstr.mp3", kAnyLine, "the player's first key"},
     {"sounds/draw-sketchstr.mp3", kAnyLine, "the player takes the pencil"},
     {"sounds/when-win.mp3", 3.0, "the closing stars' sound"},
+    // Activity 7, lunch: the teacher's announcement, and each girl asking for her food while
+    // her lips move.
+    {"sounds/cantenescene/popup.mp3", 4.0, "the teacher's lips stop"},
+    {"sounds/cantenescene/girl1.mp3", 2.0, "girl 1's lips stop"},
+    {"sounds/cantenescene/girl2.mp3", 2.0, "girl 2's lips stop"},
+    {"sounds/cantenescene/girl3.mp3", 2.0, "girl 3's lips stop"},
+    // Activity 8, cooking: the mother talks for four seconds. Her other words come with a
+    // thing to do, and a quick child does it at once: the first cut's chopping, the salt's and
+    // the water's pouring stop all effects 2.5 s later. A girl's happy word after a bite is
+    // stopped by the next bite 0.8333 s later.
+    {"sounds/dinnermaking/popup.mp3", 4.0, "the mother's lips stop"},
+    {"sounds/cutting-vegetables.mp3", 2.5, "the first cut's chopping stops all effects"},
+    {"sounds/salt-added.mp3", 2.5, "the salt's pouring stops all effects"},
+    {"sounds/add-waterstr.mp3", 2.5, "the water's pouring stops all effects"},
+    {"sounds/serve-to-kids.mp3", 2.0, "the first plate comes"},
+    {"sounds/while-eating0.mp3", 0.8333, "the next bite stops all effects"},
+    {"sounds/while-eating1.mp3", 0.8333, "the next bite stops all effects"},
+    {"sounds/while-eating2.mp3", 0.8333, "the next bite stops all effects"},
+    {"sounds/while-eating3.mp3", 0.8333, "the next bite stops all effects"},
+    // Activity 9, sleeping: the girl speaks on the phone for four seconds, her friend for
+    // seven (the bubble goes then); the mother's words between the stages and the girl's
+    // delight at her night wear wait for the player.
+    {"sounds/cell-phone-use.mp3", kAnyLine, "the player's tap on the phone"},
+    {"sounds/preparingtosleep/popup1.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/preparingtosleep/popup2.mp3", 7.0, "all effects are stopped"},
+    {"sounds/night-dress-wear.mp3", kAnyLine, "the player opens the dresses"},
+    {"sounds/sleepdress0.mp3", kAnyLine, "the player's next choice"},
+    {"sounds/sleepdress1.mp3", kAnyLine, "the player's next choice"},
+    {"sounds/sleepdress2.mp3", kAnyLine, "the player's next choice"},
+    {"sounds/night-cap.mp3", kAnyLine, "the player opens the caps"},
+    {"sounds/play-musicstr.mp3", kAnyLine, "the player opens the music box"},
+    // Activity 10, bedtime: the gulps and "Yummy!" end before all effects stop; the girl's
+    // good morning before her bubble goes; the other lines wait for the player's tap.
+    {"sounds/drinka.mp3", 2.0, "all effects are stopped"},
+    {"sounds/story-listen.mp3", kAnyLine, "the player opens the book"},
+    {"sounds/lamp-turn-off.mp3", kAnyLine, "the player's tap on the moon"},
+    {"sounds/its-morning.mp3", kAnyLine, "the player's tap on the clock"},
+    {"sounds/lastlevel/popup.mp3", 8.0, "the morning bubble goes"},
+    {"sounds/game-completed.mp3", kAnyLine, "the player's home, replay or capture"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.
@@ -103,6 +142,12 @@ const SpokenLine kLines[] = {
     {"sounds/congradulation.mp3", kAnyLine, "the player's home, replay or next"},
 };
 
+// A story told in short sentences over music: each sentence is kept short in its recipe; the
+// whole must end before the reader's lips stop.
+const SpokenLine kStories[] = {
+    {"sounds/story.mp3", 16.0, "the mother stops reading (bedtime)"},
+};
+
 TEST(SpokenLines, EachEndsWithinTheWaitThatFollowsItInItsScene) {
   for (const SpokenLine& line : kLines) {
     const auto stats = tbtest::soxStats(fs::path(TB_ASSET_DIR) / line.file);
@@ -111,6 +156,15 @@ TEST(SpokenLines, EachEndsWithinTheWaitThatFollowsItInItsScene) {
         << line.file << " is still speaking when " << line.until;
     // A line cut to a syllable is as wrong as one too long.
     EXPECT_GE(stats->seconds, 0.4) << line.file;
+  }
+}
+
+TEST(SpokenLines, AToldStoryEndsBeforeTheReaderStops) {
+  for (const SpokenLine& story : kStories) {
+    const auto stats = tbtest::soxStats(fs::path(TB_ASSET_DIR) / story.file);
+    ASSERT_TRUE(stats) << story.file << " is missing or does not decode";
+    EXPECT_LE(stats->seconds, story.wait) << story.file << " goes on after " << story.until;
+    EXPECT_GE(stats->seconds, story.wait / 2) << story.file << " is hardly a story";
   }
 }
 
