@@ -37,6 +37,15 @@ const SpokenLine kLines[] = {
     {"sounds/ri8-answer-8.mp3", kAnyLine, "the player's answer"},
     {"sounds/find-ri8-answer.mp3", 1.0, "the second question's sound"},
     {"sounds/when-having-stars.mp3", kAnyLine, "the player's next star"},
+    // Activity 5, the class room: the first announcement's two lines share two seconds (the
+    // bubble changes between them), the others have two seconds each until the lips stop.
+    {"sounds/ClassRoomscene/pop1.mp3", 1.0, "the bubble changes and the second line starts"},
+    {"sounds/ClassRoomscene/pop2.mp3", 1.0, "the teacher's lips stop"},
+    {"sounds/ClassRoomscene/pop3.mp3", 2.0, "the teacher's lips stop"},
+    {"sounds/ClassRoomscene/pop4.mp3", 2.0, "the teacher's lips stop"},
+    {"sounds/braslet-clickstr.mp3", kAnyLine, "the player's tap on the band button"},
+    {"sounds/classpopup.mp3", 3.0, "the classmate's bubble goes"},
+    {"sounds/scdulestr.mp3", kAnyLine, "the player's tap on the timetable button"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.
