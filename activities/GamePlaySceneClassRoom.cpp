@@ -111,6 +111,8 @@ void GamePlaySceneClassRoom::wireControls() {
     pictures.steps[k] = {taskButtons[1], taskButtonHomePositions[1], {pictureSpots[k]}};
   }
   wireDrags();
+  tableGrid.onItem = [this](int d) { chooseSwatch(d); };
+  tableGrid.onClose = [this] { run(tableGridClosed()); };
   setControls({&microphone, &laterTasks, &pictures, &micTaps, &stones, &tableGrid, &cards});
 }
 
@@ -142,6 +144,28 @@ void GamePlaySceneClassRoom::wireDrags() {
   pictures.on.released = [this](int k) {
     execute({show(handPointer), hide(pictureSpots[k])}, *this);
     keepHint(hintAgain(rootTimeline, m::clip::btnAni[1]));
+  };
+
+  stones.on.picked = [this](int s) {
+    pickUp(stones.steps[s].item);
+    currentStone = s;
+    execute({pose(bandTimeline, stonePauseFrames[s]), show(stoneShades[s])}, *this);
+  };
+  stones.on.dropped = [this](int s, int) { run(stonePlaced(s)); };
+  stones.on.released = [this](int s) {
+    execute(hide(stoneShades[s]), *this);
+    keepHint(hintAgain(bandTimeline, m::clip::stoneAni[s]));
+  };
+
+  cards.on.picked = [this](int t) {
+    pickUp(cards.steps[t].item);
+    currentText = t;
+    execute({pose(timetableTimeline, textPauseFrames[t]), show(textShadows[t])}, *this);
+  };
+  cards.on.dropped = [this](int t, int) { run(cardPlaced(t)); };
+  cards.on.released = [this](int t) {
+    execute(hide(textShadows[t]), *this);
+    keepHint(hintAgain(timetableTimeline, m::clip::TextAni[t]));
   };
 }
 
@@ -293,12 +317,123 @@ Stage GamePlaySceneClassRoom::laterTask(int i) {
            {kWaits[i], ready[i]}}};
 }
 
+// Task 4: a stone on its place becomes a bead of the band; the next stone asks to be taken.
+// The fourth finishes the band (its star is placed, the ending sparkles take over).
+Stage GamePlaySceneClassRoom::stonePlaced(int s) {
+  Node* shade = stoneShades[s];
+  ParticleSystem* star = completionStars[s];
+  Stage st{"stonePlaced" + std::to_string(s + 1),
+           {{0,
+             {halt(applyParticle), hide(stones.steps[s].item), hide(shade),
+              call([star, shade] { placeOn(star, shade); }),
+              play(bandTimeline, m::clip::stoneDrop[s]), sound(m::sound::moveStones)}}}};
+  if (s < 3) {
+    return st.then(
+        {{0.5,
+          {restart(star), set(stoneReady[s + 1]), loop(bandTimeline, m::clip::stoneAni[s + 1])}}});
+  }
+  Stage done = bandHandedOver();
+  done.rows.front().after = 0.5;
+  return st.then(done.rows);
+}
+
+Stage GamePlaySceneClassRoom::bandHandedOver() {
+  auto shineOnBand = call([this] {
+    placeOn(shineStarParticle, bandNode);
+    if (shineStarParticle) shineStarParticle->setLocalZOrder(1);
+  });
+  return {"bandHandedOver",
+          {{0, {restart(completionParticle), shineOnBand}},
+           {2, {play(bandTimeline, m::clip::BandDroponTable)}},
+           {1, {show(bandNode), restart(shineStarParticle)}},
+           {1, {play(girlPopUpTimeline, m::clip::PopUpcome), sound(m::sound::classPopup)}},
+           {3, {play(girlPopUpTimeline, m::clip::PopUpOut)}},
+           {1, {sound(m::sound::bandClicked), play(rootTimeline, m::clip::BandMoveTogirl)}},
+           {1,
+            {sound(m::sound::bandReached), shineOnBand, restart(shineStarParticle),
+             loop(rootTimeline, m::clip::btnAni[3]), set(deskButtonReady)}}}};
+}
+
+// Task 5: a swatch recolours both desks, with one of three sounds; no swatch reacts for a
+// moment after. Only the close button moves on.
+void GamePlaySceneClassRoom::chooseSwatch(int d) {
+  deskColour = d + 1;
+  run(swatchChosen(d));
+}
+
+Stage GamePlaySceneClassRoom::swatchChosen(int d) {
+  const std::string colour = std::to_string(d + 1) + ".png";
+  return {"swatchChosen",
+          {{0,
+            {call([this] {
+               playEffect(m::sound::deskColour + std::to_string(lrand48() % 3) + ".mp3", false);
+             }),
+             call([this, colour] {
+               changeTexture(table1Sprite, m::texture::tables[0] + colour);
+               changeTexture(table2Sprite, m::texture::tables[1] + colour);
+             })}},
+           // The swatches react again, unless the panel was closed meanwhile.
+           {1.5, {call([this] {
+              if (closeButtonReady) tableGrid.setItemsActive(true);
+            })}}}};
+}
+
+Stage GamePlaySceneClassRoom::tableGridClosed() {
+  return {"tableGridClosed",
+          {{0, {play(rootTimeline, m::clip::TableGridRemove)}},
+           {1, {restart(endSceneParticle)}},
+           {2,
+            {sound(m::sound::scheduleStart), loop(rootTimeline, m::clip::btnAni[4]),
+             set(timetableButtonReady)}}}};
+}
+
+// Task 6: a card on its place fills a row of the timetable; the third fills it, and the
+// timetable goes up on the wall (the card's star is placed, the ending sparkles take over).
+Stage GamePlaySceneClassRoom::cardPlaced(int t) {
+  Node* shadow = textShadows[t];
+  ParticleSystem* star = completionStars[t];
+  Stage st{"cardPlaced" + std::to_string(t + 1),
+           {{0,
+             {halt(applyParticle), hide(cards.steps[t].item), hide(shadow),
+              call([star, shadow] { placeOn(star, shadow); }),
+              play(timetableTimeline, m::clip::textDrop[t]), sound(m::sound::schedulePlacement)}}}};
+  if (t < 2) {
+    return st.then({{0.5,
+                     {restart(star), set(textReady[t + 1]),
+                      loop(timetableTimeline, m::clip::TextAni[t + 1])}}});
+  }
+  Stage done = timetableOnTheWall();
+  done.rows.front().after = 0.5;
+  return st.then(done.rows);
+}
+
+Stage GamePlaySceneClassRoom::timetableOnTheWall() {
+  return {"timetableOnTheWall",
+          {{0, {call([this] {
+              placeOn(shineStarParticle, wallTimetable);
+              if (shineStarParticle) shineStarParticle->setLocalZOrder(1);
+            })}},
+           {1, {play(timetableTimeline, m::clip::DroptoBack)}},
+           {1, Commands{sound(m::sound::deskColours[2]), show(wallTimetable),
+                        restart(shineStarParticle)} +
+                   completionSparkle()},
+           {2, {handOver()}}}};
+}
+
 std::vector<Stage> GamePlaySceneClassRoom::stages() {
-  std::vector<Stage> all = {opening(), micPlaced(), classmatesSitDown(),
+  std::vector<Stage> all = {opening(),
+                            micPlaced(),
+                            classmatesSitDown(),
+                            bandHandedOver(),
+                            swatchChosen(0),
+                            tableGridClosed(),
+                            timetableOnTheWall(),
                             hintAgain(rootTimeline, m::clip::btnAni[0])};
   for (int k = 0; k < 3; ++k) all.push_back(announcement(k));
   for (int k = 0; k < 3; ++k) all.push_back(pictureHung(k));
   for (int i = 0; i < 3; ++i) all.push_back(laterTask(i));
+  for (int s = 0; s < 4; ++s) all.push_back(stonePlaced(s));
+  for (int t = 0; t < 3; ++t) all.push_back(cardPlaced(t));
   return all;
 }
 

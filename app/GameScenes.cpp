@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "activities/GamePlaySceneClassRoom.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
@@ -17,7 +18,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       nullptr,                                    // 2 spa
       nullptr,                                    // 3 getting ready for school
       nullptr,                                    // 4 item finding
-      nullptr,                                    // 5 class room
+      &GamePlaySceneClassRoom::createScene,       // 5 class room
       nullptr,                                    // 6 class game
       nullptr,                                    // 7 eating
       nullptr,                                    // 8 cooking
