@@ -2,11 +2,14 @@
 
 #include <charconv>
 
+#include "engine/net/Address.h"
+
 namespace tumbleberry {
 
 namespace {
 constexpr size_t kMaxArgs = 64;
 constexpr size_t kMaxArgBytes = 4096;
+constexpr double kMaxMonkeyInputs = 1e9;
 
 bool number(const std::string& s, double lo, double hi, double& out) {
   double v = 0;
@@ -26,6 +29,8 @@ const char* usageText() {
          "  --screenshots DIR   write the scripts' screenshots into DIR\n"
          "  --record FILE       write this windowed session as a script to FILE\n"
          "  --autoplay          play the whole game from the built-in scripts\n"
+         "  --promo-url URL     the promotion server (http:// or https://)\n"
+         "  --monkey SEED N     play N random inputs from SEED, checking for dead ends\n"
          "  --ads MODE          the test ads: fill (default), nofill, or silent (no answers)\n"
          "  --ads-delay S       seconds the test ads take to answer (default 0.5)\n"
          "  --banner-height PX  the test banner's height in pixels (default 60)\n"
@@ -47,7 +52,8 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
   const Valued valued[] = {
       {"--data-dir", &Options::dataDir}, {"--script", &Options::script},
       {"--trace", &Options::trace},      {"--screenshots", &Options::screenshots},
-      {"--record", &Options::record},    {"--ads", &Options::ads}};
+      {"--record", &Options::record},    {"--promo-url", &Options::promoUrl},
+      {"--ads", &Options::ads}};
   std::string adsDelay, bannerHeight;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -62,6 +68,21 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
     }
     if (a == "--help" || a == "-h") {
       o.help = true;
+      continue;
+    }
+    if (a == "--monkey") {
+      if (i + 2 >= args.size()) return fail("--monkey needs a seed and a number of inputs");
+      uint64_t seed = 0;
+      const std::string& s = args[i + 1];
+      const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+      double n = 0;
+      if (ec != std::errc() || end != s.data() + s.size() ||
+          !number(args[i + 2], 1, kMaxMonkeyInputs, n) || n != static_cast<long>(n)) {
+        return fail("--monkey needs a seed (a whole number) and 1 to 1000000000 inputs");
+      }
+      o.monkeySeed = seed;
+      o.monkeyInputs = static_cast<long>(n);
+      i += 2;
       continue;
     }
     if (a == "--ads-delay" || a == "--banner-height") {
@@ -94,10 +115,27 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
     o.bannerHeight = static_cast<int>(height);
   }
   if (!o.script.empty() && o.autoplay) return fail("--script and --autoplay exclude each other");
+  if (o.monkeySeed && (!o.script.empty() || o.autoplay || !o.record.empty())) {
+    return fail("--monkey plays by itself: not with --script, --autoplay or --record");
+  }
   if (!o.record.empty() && o.headless) {
     return fail("--record records a person playing in a window; it cannot be headless");
   }
+  if (!o.promoUrl.empty() && !engine::net::isFetchableAddress(o.promoUrl)) {
+    return fail("--promo-url must be an http:// or https:// address");
+  }
   return o;
+}
+
+std::string missingDisplay(const Options& o, const char* (*env)(const char* name)) {
+  if (o.headless) return {};
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = env(name);
+    if (value && *value) return {};
+  }
+  // Else SDL would fall back to its offscreen driver: a game nobody sees.
+  return "no display to open a window on (neither DISPLAY nor WAYLAND_DISPLAY is set); to play "
+         "without a window use --headless with --script FILE or --autoplay";
 }
 
 }  // namespace tumbleberry

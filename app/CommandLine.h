@@ -2,6 +2,7 @@
 // The options of the `tumbleberry` executable. Parsing is bounded and never touches the file
 // system; checking that files can be read is the caller's job.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,10 @@ struct Options {
   std::string trace;        // where the trace goes
   std::string screenshots;  // a folder for the scripts' screenshots
   std::string record;       // where a windowed session is written as a script
+  std::string promoUrl;     // the promotion server, e.g. http://127.0.0.1:8080; empty: the build's
+  // --monkey SEED N: N random inputs from the seed, checked for dead ends (docs/harness.md).
+  std::optional<uint64_t> monkeySeed;
+  long monkeyInputs = 0;
   // The desktop stand-in for the app's Java part (ads).
   std::string ads = "fill";  // fill, nofill or silent (never answers)
   double adsDelay = 0.5;     // seconds before each answer, 0 to 60
@@ -32,5 +37,10 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
                                         CommandLineError* error);
 
 const char* usageText();
+
+// Why a window cannot be opened, or "" when it can: without --headless the game needs a
+// display (DISPLAY or WAYLAND_DISPLAY), unless SDL_VIDEODRIVER names a driver on purpose.
+// `env` reads the environment (getenv; tests pass their own).
+std::string missingDisplay(const Options& options, const char* (*env)(const char* name));
 
 }  // namespace tumbleberry

@@ -1,12 +1,17 @@
 #include "app/DesktopJavaPart.h"
 
+#include <cstdlib>
+#include <filesystem>
+
 #include <jansson.h>
 
 #include <memory>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
+#include "engine/files/FileUtils.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Bridge.h"
 #include "engine/render/Label.h"
@@ -105,7 +110,43 @@ void DesktopJavaPart::onEnvelope(const std::string& envelope) {
     setBannerVisible(true);
   } else if (method == "hideAd") {
     setBannerVisible(false);
+  } else if (method == "savePhoto") {
+    savePhoto();
   }
+}
+
+// The phone would put the photo into the gallery; the desktop keeps a numbered copy in the
+// user's pictures folder ($XDG_PICTURES_DIR, else ~/Pictures), under Tumbleberry/.
+void DesktopJavaPart::savePhoto() {
+  namespace fs = std::filesystem;
+  const fs::path photo =
+      fs::path(engine::FileUtils::instance().getWritablePath()) / "GalleryImageName.png";
+  fs::path pictures;
+  if (const char* xdg = std::getenv("XDG_PICTURES_DIR"); xdg && xdg[0] == '/') {
+    pictures = xdg;
+  } else if (const char* home = std::getenv("HOME"); home && home[0] == '/') {
+    pictures = fs::path(home) / "Pictures";
+  }
+  std::error_code ec;
+  if (pictures.empty() || !fs::is_regular_file(photo, ec)) {
+    engine::log::warning("java part: no photo or no pictures folder; nothing saved");
+    note("photo-not-saved");
+    return;
+  }
+  const fs::path folder = pictures / "Tumbleberry";
+  fs::create_directories(folder, ec);
+  fs::path target;
+  for (int n = 1; n < 100000; ++n) {
+    target = folder / ("Tumbleberry-" + std::to_string(n) + ".png");
+    if (!fs::exists(target, ec)) break;
+  }
+  if (ec || !fs::copy_file(photo, target, ec) || ec) {
+    engine::log::warning("java part: the photo could not be saved to " + target.string() + ": " +
+                         ec.message());
+    note("photo-not-saved");
+    return;
+  }
+  trace::emit("java-part", {{"event", "photo-saved"}, {"file", target.string()}});
 }
 
 void DesktopJavaPart::showInterstitial() {

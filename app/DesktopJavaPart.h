@@ -7,7 +7,8 @@
 //                               seconds, then "onCloseReturn" (no fill: nothing shown or sent);
 //   "loadAdMobBanner"           a test banner strip at the top of the window, and
 //                               "returnFromBanner" with {"bundleid": "<height in pixels>"};
-//   "showAd" / "hideAd"         show and hide a loaded banner.
+//   "showAd" / "hideAd"         show and hide a loaded banner;
+//   "savePhoto"                 a copy of the photo in the user's pictures folder.
 // Every answer waits answerDelay seconds; in silent mode nothing is ever answered.
 
 #include <functional>
@@ -56,6 +57,7 @@ class DesktopJavaPart {
   void closeInterstitial();
   void loadBanner();
   void setBannerVisible(bool on);
+  void savePhoto();
 
   engine::Director& director_;
   JavaPartOptions options_;

@@ -10,6 +10,7 @@
 #include "app/Autoplay.h"
 #include "app/DesktopJavaPart.h"
 #include "app/GameScenes.h"
+#include "app/MonkeyChecks.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
 #include "engine/audio/Audio.h"
@@ -20,6 +21,7 @@
 #include "engine/harness/Recorder.h"
 #include "engine/harness/ScriptRunner.h"
 #include "engine/harness/TraceLog.h"
+#include "engine/net/Pacing.h"
 #include "engine/platform/Bridge.h"
 #include "engine/platform/Exit.h"
 #include "engine/platform/Lifecycle.h"
@@ -29,6 +31,7 @@
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
 #include "framework/GameServices.h"
+#include "promo/PromotionServer.h"
 
 namespace tumbleberry {
 
@@ -117,7 +120,8 @@ std::optional<std::string> settingText(const std::string& key) {
 
 int playScripts(const Options& o, const Scripts& scripts, engine::Director& director,
                 engine::Window& window, engine::harness::TraceLog& log) {
-  director.setDrawingEnabled(false);  // drawn only when a picture is asked for
+  director.setDrawingEnabled(false);   // drawn only when a picture is asked for
+  engine::net::setVirtualClock(true);  // game time never outruns a network answer
   engine::harness::RunnerHooks hooks;
   if (!o.screenshots.empty()) {
     hooks.screenshot = [&](const std::string& name, std::string* error) {
@@ -138,13 +142,34 @@ int playScripts(const Options& o, const Scripts& scripts, engine::Director& dire
   return 0;
 }
 
+// The monkey's summary goes to standard output; a violation ends the run with status 1.
+int playMonkey(const Options& o, engine::Director& director) {
+  director.setDrawingEnabled(false);
+  engine::net::setVirtualClock(true);  // game time never outruns a network answer
+  engine::harness::Monkey monkey(director, *o.monkeySeed, monkeyChecks());
+  const engine::harness::MonkeyReport report = monkey.run(o.monkeyInputs);
+  std::printf("seed %llu\n%s", static_cast<unsigned long long>(*o.monkeySeed),
+              report.summary().c_str());
+  std::fflush(stdout);
+  if (report.ok) return 0;
+  std::fprintf(stderr, "tumbleberry: monkey (seed %llu): %s\n",
+               static_cast<unsigned long long>(*o.monkeySeed), report.violation.c_str());
+  return 1;
+}
+
 }  // namespace
 
 int runGame(const Options& o) {
   engine::setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  const bool scripted = o.autoplay || !o.script.empty();
+  const bool scripted = o.autoplay || !o.script.empty() || o.monkeySeed;
   if (o.headless && !scripted) {
-    return usageError("--headless needs something to play: --script FILE or --autoplay");
+    return usageError(
+        "--headless needs something to play: --script FILE, --autoplay or --monkey SEED N");
+  }
+  if (std::string why =
+          missingDisplay(o, [](const char* name) -> const char* { return std::getenv(name); });
+      !why.empty()) {
+    return usageError(why);
   }
   Scripts scripts;
   if (int status = loadScripts(o, scripts)) return status;
@@ -156,6 +181,7 @@ int runGame(const Options& o) {
     }
   }
   if (o.headless) prepareHeadlessEnvironment();
+  if (!o.promoUrl.empty()) setPromotionServer(o.promoUrl);
 
   engine::FileUtils& files = engine::FileUtils::instance();
   files.setAssetRoot(assetRoot());
@@ -166,7 +192,11 @@ int runGame(const Options& o) {
   GameServices services;
   fillSceneFactories(services.scenes);
   engine::Director director;
-  engine::harness::TraceLog log(director);
+  // Only a script's checks read the events back; a person's session keeps none in memory.
+  const bool checksReadTrace = scripted && !o.monkeySeed;
+  engine::harness::TraceLog log(director, checksReadTrace
+                                              ? engine::harness::TraceKeeping::AfterCursor
+                                              : engine::harness::TraceKeeping::None);
   if (!o.trace.empty() && !log.writeTo(o.trace)) {
     return usageError("cannot write the trace file " + o.trace);
   }
@@ -204,7 +234,9 @@ int runGame(const Options& o) {
   app.applicationDidFinishLaunching();
 
   int status = 0;
-  if (scripted) {
+  if (o.monkeySeed) {
+    status = playMonkey(o, director);
+  } else if (scripted) {
     status = playScripts(o, scripts, director, *window, log);
   } else {
     engine::harness::Recorder recorder(director);
@@ -218,6 +250,11 @@ int runGame(const Options& o) {
   engine::Settings::instance().flush();
   engine::Audio::instance().shutdown();
   if (engine::isEndRequested()) status = engine::exitStatus();
+  if (!log.closeFile()) {
+    std::fprintf(stderr, "tumbleberry: the trace file %s is incomplete: %s\n", o.trace.c_str(),
+                 log.writeError().c_str());
+    status = 1;
+  }
   return status;
 }
 

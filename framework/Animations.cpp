@@ -1,5 +1,6 @@
 #include "framework/Animations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -17,6 +18,7 @@
 #include "engine/render/Animate.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "framework/PixelCollision.h"
 
 namespace tumbleberry {
 
@@ -28,6 +30,7 @@ constexpr float kSceneFade = 0.5f;
 
 Animations::Animations() {
   write(keys::touchState, true);
+  pixelCollision = PixelCollision::getInstance();
 }
 
 Animations::~Animations() = default;
@@ -187,6 +190,39 @@ void Animations::initGLProgram(Node* node) {
 void Animations::makeNodeBlur(Node* node, float) {
   initGLProgram(node);
   if (blurState) blurState->setUniformFloat("blurRadius", 10.0f);
+}
+
+bool Animations::isPixelTransparentAtLocation(Vec2 point, Sprite* sprite) {
+  return !pixelCollision->collidesWithPoint(sprite, point);
+}
+
+Vec2 Animations::randomPoint(Sprite* sprite) {
+  const Rect box = sprite->getBoundingBox();
+  // Whole points of the box (the sprite's own scale and rotation included), tested at centres.
+  const long w = std::max(1L, static_cast<long>(box.size.width));
+  const long h = std::max(1L, static_cast<long>(box.size.height));
+  for (int draw = 0; draw < kRandomPointDraws; ++draw) {
+    const long r1 = lrand48();
+    const long r2 = lrand48();
+    const Vec2 p{box.minX() + static_cast<float>(r1 % w) + 0.5f,
+                 box.minY() + static_cast<float>(r2 % h) + 0.5f};
+    if (!isPixelTransparentAtLocation(p, sprite)) return p;
+  }
+  // Mostly transparent (or transparent everywhere): read the whole box once.
+  if (const auto world = pixelCollision->pickVisiblePixel(sprite, lrand48())) {
+    const Node* parent = sprite->getParent();
+    return parent ? parent->convertToNodeSpace(*world) : *world;
+  }
+  log::warning("randomPoint: '" + sprite->getName() + "' shows no pixel; using its centre");
+  return box.center();
+}
+
+void Animations::randomSparkleOnSprite(Sprite* sparkle, Sprite* sprite) {
+  sparkle->setPosition(randomPoint(sprite));
+  sparkle->runAction(Sequence::create(
+      {Spawn::create({ScaleTo::create(0.2, 1.1f), RotateBy::create(0.2, 180)}),
+       ScaleTo::create(0.2, 0), DelayTime::create(0.2),
+       CallFunc::create([this, sparkle, sprite] { randomSparkleOnSprite(sparkle, sprite); })}));
 }
 
 }  // namespace tumbleberry

@@ -19,6 +19,8 @@ class Sprite;
 
 namespace tumbleberry {
 
+class PixelCollision;
+
 class Animations : public loadBanner {
  public:
   // Every new scene starts with touches enabled, whatever the last one left.
@@ -55,8 +57,20 @@ class Animations : public loadBanner {
   void initGLProgram(engine::Node* node);
   void makeNodeBlur(engine::Node* node, float radius);
 
+  // --- pixel tests (PixelCollision); points in the space of the sprite's parent
+  bool isPixelTransparentAtLocation(engine::Vec2 point, engine::Sprite* sprite);
+  // A random point on a visible pixel of the sprite: up to kRandomPointDraws random pixels of
+  // its bounding box are tested one by one; when all are transparent, the whole box is read
+  // once and one of its visible pixels chosen. A sprite with none gives its box's centre.
+  engine::Vec2 randomPoint(engine::Sprite* sprite);
+  static constexpr int kRandomPointDraws = 24;
+  // randomSparkle, at random visible points of `sprite` instead of the whole screen.
+  void randomSparkleOnSprite(engine::Sprite* sparkle, engine::Sprite* sprite);
+
   // Only playRandomExpression plays through this one.
   Music music;
+  // The process's pixel-test object, fetched as the last step of construction.
+  PixelCollision* pixelCollision = nullptr;
 
  protected:
   // The blur program installed on this layer by initGLProgram.

@@ -9,9 +9,11 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "engine/net/HttpClient.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/TextureCache.h"
 #include "framework/SceneChange.h"
+#include "promo/Promotion.h"
 #include "shell/GamePlaySceneSelection.h"
 #include "shell/MainMenu.h"
 
@@ -64,8 +66,12 @@ bool Splash::init() {
   addChild(splashRoot, 0);
   if (splashTimeline) splashRoot->runAction(splashTimeline);
 
+  Promotion::instance().callForLinks();
+
+  // Whatever the promotion server has not answered by then, it never will in this run.
   splashRoot->runAction(Sequence::create({DelayTime::create(5), CallFunc::create([this] {
                                             if (leaving) return;
+                                            engine::net::HttpClient::destroyInstance();
                                             loadNextScene();
                                           })}));
   return true;

@@ -1,11 +1,13 @@
 #include "engine/audio/Audio.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/Mp3Check.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/files/FileUtils.h"
@@ -13,6 +15,13 @@
 namespace engine {
 
 namespace {
+bool isMp3(const std::string& path) {
+  if (path.size() < 4) return false;
+  std::string ext = path.substr(path.size() - 4);
+  for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return ext == ".mp3";
+}
+
 float clampUnit(float v, float lo) {
   if (std::isnan(v)) return lo < 0 ? 0.0f : lo;
   return std::clamp(v, lo, 1.0f);
@@ -72,6 +81,7 @@ void Audio::shutdown() {
   channels_.clear();
   device_ = Device::NotOpened;
   reported_.clear();
+  checked_.clear();
   nextId_ = 1;
   musicVolume_ = 1.0f;
   silentMusicPlaying_ = false;
@@ -85,7 +95,15 @@ void Audio::reportOnce(const std::string& path, const std::string& reason) {
 std::string Audio::resolve(const std::string& path) {
   const FileUtils& files = FileUtils::instance();
   std::string full = files.fullPathForFilename(path);
-  if (full.empty()) reportOnce(path, files.notFoundReason(path));
+  if (full.empty()) {
+    reportOnce(path, files.notFoundReason(path));
+  } else if (isMp3(full) && checked_.insert(path).second) {
+    // The decoder would play a cut or damaged file without a word.
+    if (std::string problem = mp3FileProblem(full); !problem.empty()) {
+      reportOnce(path, "broken MP3: " + problem);
+      return "";
+    }
+  }
   return full;
 }
 

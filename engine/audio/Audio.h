@@ -2,7 +2,8 @@
 // The audio engine: one background music stream and any number of effects.
 //
 // Paths are asset names, resolved through FileUtils' search paths. A missing or undecodable
-// file is reported once as an asset error and plays nothing; the game goes on. Every play
+// file, or an MP3 whose frames are cut or damaged (Mp3Check.h), is reported once as an asset
+// error and plays nothing; the game goes on. Every play
 // and stop is reported to the trace ("music", "music-stop", "music-volume", "effect",
 // "effect-stop", "effects-stop-all") with the path the game asked for.
 //
@@ -91,6 +92,7 @@ class Audio {
   std::vector<ChannelUse> channels_;
   unsigned nextId_ = 1;
   std::unordered_set<std::string> reported_;
+  std::unordered_set<std::string> checked_;  // MP3 paths whose frames were checked
   float musicVolume_ = 1.0f;
   bool silentMusicPlaying_ = false;
   bool pitchWarned_ = false;

@@ -55,4 +55,13 @@ void DrawList::addCustom(float globalZ, std::function<void()> callback) {
   cmd.custom = std::move(callback);
 }
 
+void DrawList::restyle(size_t firstCommand, const ShaderState* shader, BlendFunc blend) {
+  for (size_t i = firstCommand; i < commands_.size(); ++i) {
+    DrawCommand& cmd = commands_[i];
+    if (cmd.kind != DrawCommand::Kind::Triangles) continue;
+    cmd.shader = shader;
+    cmd.blend = blend;
+  }
+}
+
 }  // namespace engine

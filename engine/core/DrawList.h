@@ -60,6 +60,9 @@ class DrawList {
                     BlendFunc blend, std::span<const Vertex> vertices,
                     std::span<const uint32_t> indices);
   void addCustom(float globalZ, std::function<void()> callback);
+  // Gives every triangle command from `firstCommand` on this shader and blend (a subtree drawn
+  // in one solid colour for a mask, say); custom commands are left as they are.
+  void restyle(size_t firstCommand, const ShaderState* shader, BlendFunc blend);
 
   const std::vector<Vertex>& vertices() const { return vertices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }

@@ -22,6 +22,11 @@ std::string seconds(double s) {
 ScriptRunner::ScriptRunner(Director& director, TraceLog& log, RunnerHooks hooks)
     : director_(director), log_(log), hooks_(std::move(hooks)) {}
 
+void ScriptRunner::moveCursor(size_t index) {
+  cursor_ = index;
+  log_.release(cursor_);
+}
+
 long ScriptRunner::framesFor(double s) {
   return std::lround(s * 60.0);
 }
@@ -122,7 +127,7 @@ bool ScriptRunner::execute(const Command& c, std::string& why) {
     case Op::ExpectNoTrace:
       return expectNoTrace(c, why);
     case Op::Mark:
-      cursor_ = log_.events().size();
+      moveCursor(log_.end());
       return true;
   }
   return true;
@@ -158,7 +163,7 @@ bool ScriptRunner::until(const EventPattern& p, double limit, const std::string&
   for (long i = 0;; ++i) {
     const long found = log_.find(p, cursor_);
     if (found >= 0) {
-      cursor_ = static_cast<size_t>(found) + 1;
+      moveCursor(static_cast<size_t>(found) + 1);
       return true;
     }
     if (i >= maxFrames || director_.isEnded()) break;
@@ -176,13 +181,13 @@ bool ScriptRunner::expectTrace(const Command& c, std::string& why) {
 }
 
 bool ScriptRunner::expectNoTrace(const Command& c, std::string& why) {
-  const size_t from = log_.events().size();
+  const size_t from = log_.end();
   frames(framesFor(c.seconds));
   // Events since the cursor count too: "by now" and "during the window" both.
   const long found = log_.find(c.pattern, std::min(cursor_, from));
   if (found < 0) return true;
   char at[32];
-  std::snprintf(at, sizeof at, "%.3f", log_.events()[static_cast<size_t>(found)].time);
+  std::snprintf(at, sizeof at, "%.3f", log_.at(static_cast<size_t>(found)).time);
   why = "unexpected trace " + c.pattern.describe() + " at t=" + at;
   return false;
 }

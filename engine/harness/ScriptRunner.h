@@ -5,6 +5,7 @@
 //
 // Checks search the trace from a cursor: `until` and `expect trace` look at events after the
 // last event an earlier check matched (or `mark`), and move the cursor past their own match.
+// Events before the cursor are released: a log that keeps only what checks need forgets them.
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,7 @@ class ScriptRunner {
   bool until(const EventPattern& p, double seconds, const std::string& what, std::string& why);
   bool expectTrace(const Command& c, std::string& why);
   bool expectNoTrace(const Command& c, std::string& why);
+  void moveCursor(size_t index);
   void frame();
   void frames(long n);
   static long framesFor(double seconds);

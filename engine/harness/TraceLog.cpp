@@ -1,9 +1,13 @@
 #include "engine/harness/TraceLog.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "engine/core/Director.h"
+#include "engine/core/Log.h"
 
 namespace engine::harness {
 
@@ -50,7 +54,8 @@ std::string number(double v) {
 
 }  // namespace
 
-TraceLog::TraceLog(const Director& director) : director_(director) {
+TraceLog::TraceLog(const Director& director, TraceKeeping keeping)
+    : director_(director), keeping_(keeping) {
   previous_ = trace::setSink([this](const trace::Event& e) { record(e); });
 }
 
@@ -61,22 +66,74 @@ TraceLog::~TraceLog() {
 
 bool TraceLog::writeTo(const std::string& path) {
   if (file_) std::fclose(file_);
+  path_ = path;
+  writeError_.clear();
   file_ = std::fopen(path.c_str(), "w");
   return file_ != nullptr;
 }
 
 void TraceLog::flush() {
-  if (file_) std::fflush(file_);
+  if (file_ && std::fflush(file_) != 0) writeFailed();
+}
+
+bool TraceLog::closeFile() {
+  if (file_) {
+    const bool flushed = std::fflush(file_) == 0;
+    if (!flushed) writeFailed();
+    if (file_ && std::fclose(file_) != 0 && writeError_.empty()) {
+      writeError_ = std::strerror(errno);
+    }
+    file_ = nullptr;
+  }
+  return writeError_.empty();
+}
+
+void TraceLog::writeLine(const TimedEvent& e) {
+  const std::string line = toJson(e) + "\n";
+  // Flushed every line: whoever watches the file sees each event as it happens.
+  if (std::fputs(line.c_str(), file_) < 0 || std::fflush(file_) != 0) writeFailed();
+}
+
+// One line, then no more writes: every later line would fail the same way.
+void TraceLog::writeFailed() {
+  writeError_ = std::strerror(errno);
+  log::error("cannot write the trace file " + path_ + ": " + writeError_ + "; the trace ends here");
+  std::fclose(file_);
+  file_ = nullptr;
 }
 
 void TraceLog::record(const trace::Event& e) {
-  events_.push_back({director_.getTotalTime(), e});
-  if (file_) {
-    const std::string line = toJson(events_.back());
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);  // whoever watches the file sees each event as it happens
+  TimedEvent timed{director_.getTotalTime(), e};
+  if (file_) writeLine(timed);
+  if (keeping_ == TraceKeeping::None) {
+    ++dropped_;
+    return;
   }
+  events_.push_back(std::move(timed));
+  if (keeping_ != TraceKeeping::AfterCursor) return;
+  if (events_.size() > kMaxWindow) {
+    if (!windowWarned_) {
+      log::warning("trace: more than " + std::to_string(kMaxWindow) +
+                   " events since the last check; the checks see only the latest");
+      windowWarned_ = true;
+    }
+    released_ = std::max(released_, end() - kMaxWindow);
+  }
+  // Dropped in batches, so the kept events move once per batch, not once per event.
+  if (released_ - dropped_ >= 1024 || released_ == end()) dropBefore(released_);
+}
+
+void TraceLog::release(size_t index) {
+  if (keeping_ != TraceKeeping::AfterCursor) return;
+  released_ = std::max(released_, std::min(index, end()));
+  if (released_ - dropped_ >= 1024 || released_ == end()) dropBefore(released_);
+}
+
+void TraceLog::dropBefore(size_t index) {
+  if (index <= dropped_) return;
+  const size_t n = std::min(index - dropped_, events_.size());
+  events_.erase(events_.begin(), events_.begin() + static_cast<long>(n));
+  dropped_ += n;
 }
 
 std::string TraceLog::valueText(const trace::Value& v) {
@@ -124,8 +181,8 @@ bool TraceLog::matches(const EventPattern& pattern, const trace::Event& event) {
 }
 
 long TraceLog::find(const EventPattern& pattern, size_t from) const {
-  for (size_t i = from; i < events_.size(); ++i) {
-    if (matches(pattern, events_[i].event)) return static_cast<long>(i);
+  for (size_t i = std::max(from, dropped_); i < end(); ++i) {
+    if (matches(pattern, at(i).event)) return static_cast<long>(i);
   }
   return -1;
 }

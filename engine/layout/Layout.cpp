@@ -13,6 +13,8 @@
 namespace engine {
 namespace {
 
+constexpr size_t kMaxRepairsReported = 8;
+
 std::unordered_map<std::string, std::shared_ptr<const LayoutDocument>>& cache() {
   static std::unordered_map<std::string, std::shared_ptr<const LayoutDocument>> documents;
   return documents;
@@ -85,10 +87,19 @@ std::shared_ptr<const LayoutDocument> loadLayoutDocument(const std::string& asse
     return nullptr;
   }
   std::string error;
-  std::optional<LayoutDocument> doc = readLayout(*bytes, &error);
+  std::vector<std::string> repairs;
+  std::optional<LayoutDocument> doc = readLayout(*bytes, &error, &repairs);
   if (!doc) {
     reportOnce(assetName, "bad layout: " + error);
     return nullptr;
+  }
+  // Once per file: the mended document is cached.
+  for (size_t i = 0; i < repairs.size() && i < kMaxRepairsReported; ++i) {
+    log::assetError(assetName, "layout value out of range: " + repairs[i]);
+  }
+  if (repairs.size() > kMaxRepairsReported) {
+    log::assetError(assetName, std::to_string(repairs.size() - kMaxRepairsReported) +
+                                   " more layout values out of range");
   }
   auto shared = std::make_shared<const LayoutDocument>(std::move(*doc));
   documents.emplace(assetName, shared);

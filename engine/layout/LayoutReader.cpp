@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/layout/LayoutFormat.h"
+#include "engine/layout/LayoutRepair.h"
 #include "engine/layout/LayoutWriter.h"
 
 namespace engine {
@@ -25,10 +26,12 @@ class Decoder {
     if (!readHeader() || !readStrings()) return std::nullopt;
     LayoutDocument doc;
     if (!readNodes(doc.root) || !readTimeline(doc.timeline)) return std::nullopt;
+    repairs_ = repairLayoutValues(doc);
     if (std::string problem = checkLayout(doc); !problem.empty()) return fail(problem);
     return doc;
   }
   const std::string& error() const { return error_; }
+  std::vector<std::string>& repairs() { return repairs_; }
 
  private:
   std::nullopt_t fail(std::string why) {
@@ -226,6 +229,7 @@ class Decoder {
 
   std::span<const uint8_t> bytes_;
   std::string error_;
+  std::vector<std::string> repairs_;
   int32_t duration_ = 0;
   Section strings_, nodes_, tracks_, keys_, clips_;
   std::vector<std::string> texts_;
@@ -233,10 +237,12 @@ class Decoder {
 
 }  // namespace
 
-std::optional<LayoutDocument> readLayout(std::span<const uint8_t> bytes, std::string* error) {
+std::optional<LayoutDocument> readLayout(std::span<const uint8_t> bytes, std::string* error,
+                                         std::vector<std::string>* repairs) {
   Decoder decoder(bytes);
   std::optional<LayoutDocument> doc = decoder.run();
   if (!doc && error) *error = decoder.error();
+  if (doc && repairs) *repairs = std::move(decoder.repairs());
   return doc;
 }
 

@@ -5,11 +5,14 @@
 #include <sys/wait.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "engine/core/AppIdentity.h"
+#include "engine/core/Director.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
@@ -38,6 +41,31 @@ void reapFinished() {
     const pid_t r = ::waitpid(pid, &status, WNOHANG);
     return r == pid || (r < 0 && errno == ECHILD);
   });
+}
+
+// A moment on the clock that paces the openers: the director's game time while one runs.
+struct PacingTime {
+  const Director* clock = nullptr;  // null: the monotonic clock
+  double seconds = 0;
+};
+
+PacingTime pacingNow() {
+  if (const Director* d = Director::tryInstance()) return {d, d->getTotalTime()};
+  const auto since = std::chrono::steady_clock::now().time_since_epoch();
+  return {nullptr, std::chrono::duration<double>(since).count()};
+}
+
+std::optional<PacingTime>& lastOpened() {
+  static std::optional<PacingTime> last;
+  return last;
+}
+
+bool tooSoon(const PacingTime& now) {
+  const std::optional<PacingTime>& last = lastOpened();
+  // Another clock (a new director) or one that went back starts afresh.
+  if (!last || last->clock != now.clock || now.seconds < last->seconds) return false;
+  constexpr double kFrameSlack = 1e-6;  // sixty steps of 1/60 s add up to a hair under 1
+  return now.seconds - last->seconds < kMinSecondsBetweenUrls - kFrameSlack;
 }
 
 void report(const std::string& url, const char* result) {
@@ -87,6 +115,12 @@ bool openUrl(const std::string& url) {
     report(url, "refused");
     return false;
   }
+  const PacingTime now = pacingNow();
+  if (tooSoon(now)) {
+    report(url, "too-soon");
+    return false;
+  }
+  lastOpened() = now;  // a failing opener is not tried again at once either
   const std::string program = urlOpenerProgram();
   std::string error;
   if (!spawnOpener(program, check.address, &error)) {
@@ -96,6 +130,10 @@ bool openUrl(const std::string& url) {
   }
   report(url, "opened");
   return true;
+}
+
+void resetUrlPacing() {
+  lastOpened().reset();
 }
 
 void waitForUrlOpeners() {

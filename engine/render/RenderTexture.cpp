@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/GLContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 
 namespace engine {
 
@@ -63,6 +64,8 @@ uint32_t RenderTexture::framebuffer() {
 void RenderTexture::begin() {
   list_.clear();
   clear_ = false;
+  mask_ = ColorMask{};
+  scissor_.reset();
   drawing_ = true;
 }
 
@@ -81,33 +84,73 @@ void RenderTexture::visitNode(Node* node) {
   node->visit(list_, VisitState{});
 }
 
-void RenderTexture::end() {
-  if (!drawing_) return;
+void RenderTexture::visitNodeAsShown(Node* node, const std::optional<DrawStyle>& style) {
+  if (!node) return;
+  if (!drawing_) {
+    log::warning("render texture: visitNodeAsShown outside begin/end");
+    return;
+  }
+  // What the node's parent hands down when the scene is drawn.
+  VisitState fromParent;
+  if (const Node* parent = node->getParent()) {
+    fromParent.world = parent->nodeToWorldTransform();
+    if (parent->isCascadeColorEnabled()) fromParent.color = parent->getDisplayedColor();
+    if (parent->isCascadeOpacityEnabled()) fromParent.opacity = parent->getDisplayedOpacity();
+  }
+  const size_t first = list_.commands().size();
+  node->visit(list_, fromParent);
+  if (style) list_.restyle(first, style->shader, style->blend);
+}
+
+std::optional<Renderer::Pass> RenderTexture::takePass() {
+  if (!drawing_) return std::nullopt;
   drawing_ = false;
   Renderer* renderer = Renderer::current();
   const uint32_t fbo = renderer ? framebuffer() : 0;
   if (!fbo) {
     list_.clear();
-    return;
+    return std::nullopt;
   }
   Renderer::Pass pass;
-  pass.target = {
-      fbo, widthPx(), heightPx(), {static_cast<float>(widthPx()), static_cast<float>(heightPx())}};
+  pass.target.framebuffer = fbo;
+  pass.target.widthPx = widthPx();
+  pass.target.heightPx = heightPx();
+  pass.target.points = {static_cast<float>(widthPx()), static_cast<float>(heightPx())};
+  pass.target.scissor = scissor_;
   pass.clear = clear_;
   pass.clearColor = clearColor_;
-  // The pass may run after the nodes let go of their textures: it holds them itself.
-  for (const DrawCommand& cmd : list_.commands()) {
-    if (!cmd.texture) continue;
-    auto* t = const_cast<Texture*>(cmd.texture);
+  if (!(mask_ == ColorMask{})) pass.colorMask = mask_;
+  // The pass may run after the nodes let go of their textures and programs: it holds them.
+  auto hold = [&pass](const Ref* object) {
+    if (!object) return;
+    auto* r = const_cast<Ref*>(object);
     if (std::none_of(pass.keepAlive.begin(), pass.keepAlive.end(),
-                     [t](const RefPtr<Ref>& r) { return r.get() == t; })) {
-      pass.keepAlive.emplace_back(t);
+                     [r](const RefPtr<Ref>& held) { return held.get() == r; })) {
+      pass.keepAlive.emplace_back(r);
     }
+  };
+  for (const DrawCommand& cmd : list_.commands()) {
+    hold(cmd.texture);
+    hold(cmd.shader);
   }
   pass.keepAlive.emplace_back(this);
   pass.list = std::move(list_);
   list_ = DrawList();
-  renderer->enqueuePass(std::move(pass));
+  return pass;
+}
+
+void RenderTexture::end() {
+  if (auto pass = takePass()) Renderer::current()->enqueuePass(std::move(*pass));
+}
+
+bool RenderTexture::endAndRender() {
+  std::optional<Renderer::Pass> pass = takePass();
+  if (!pass) return false;
+  const bool drawn = Renderer::current()->renderNow(*pass);
+  // Reuse the list's storage for the next pass.
+  list_ = std::move(pass->list);
+  list_.clear();
+  return drawn;
 }
 
 bool RenderTexture::readPixels(int x, int y, int width, int height, uint8_t* rgbaOut) {

@@ -61,7 +61,7 @@ Renderer* Renderer::current() {
 }
 
 void Renderer::setWindowTarget(int widthPx, int heightPx, Size designSize) {
-  window_ = {0, widthPx, heightPx, designSize};
+  window_ = {0, widthPx, heightPx, designSize, std::nullopt};
 }
 
 // ---- frames and passes
@@ -99,19 +99,42 @@ void Renderer::render() {
   while (!passes_.empty()) {
     std::vector<Pass> passes;
     passes.swap(passes_);
-    for (Pass& pass : passes) {
-      bindTarget(pass.target);
-      if (pass.clear) {
-        const Color4F& c = pass.clearColor;
-        glClearColor(c.r, c.g, c.b, c.a);
-        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
-      }
-      stage(pass.list);
-      issue(pass.list, pass.target);
-    }
+    for (const Pass& pass : passes) runPass(pass);
   }
+}
+
+bool Renderer::renderNow(const Pass& pass) {
+  if (g_issuing) {
+    log::error("Renderer::renderNow called from inside a draw command; ignored");
+    return false;
+  }
+  runPass(pass);
+  // Between frames the window's framebuffer is the one bound.
+  glBindFramebuffer(GL_FRAMEBUFFER, window_.framebuffer);
+  return true;
+}
+
+void Renderer::runPass(const Pass& pass) {
+  const ColorMask saved{mask_[0], mask_[1], mask_[2], mask_[3]};
+  if (pass.colorMask) {
+    const ColorMask& m = *pass.colorMask;
+    mask_[0] = m.r;
+    mask_[1] = m.g;
+    mask_[2] = m.b;
+    mask_[3] = m.a;
+  }
+  bindTarget(pass.target);
+  if (pass.clear) {
+    const Color4F& c = pass.clearColor;
+    glClearColor(c.r, c.g, c.b, c.a);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
+  }
+  stage(pass.list);
+  issue(pass.list, pass.target);
+  if (pass.target.scissor) glDisable(GL_SCISSOR_TEST);
+  if (pass.colorMask) setColorMask(saved.r, saved.g, saved.b, saved.a);
 }
 
 void Renderer::drawList(const DrawList& list, const RenderTarget& target) {
@@ -213,7 +236,9 @@ void Renderer::issue(const DrawList& list, const RenderTarget& target) {
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-  boundSegment_ = -1;
+  // Between lists others use GL too (a texture uploading binds itself, a render texture makes
+  // its framebuffer): what we set last time may no longer be what GL has.
+  resetStateCache();
 
   g_issuing = true;
   for (const Batch& b : batches_) {
@@ -242,6 +267,13 @@ void Renderer::issue(const DrawList& list, const RenderTarget& target) {
 void Renderer::bindTarget(const RenderTarget& target) {
   glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
   glViewport(0, 0, target.widthPx, target.heightPx);
+  if (target.scissor) {
+    const PixelRect& r = *target.scissor;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, std::max(r.width, 0), std::max(r.height, 0));
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
   glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
   // The projection depends on the target: programs get it again when next bound.
   boundProgram_ = 0;

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Director.h"
@@ -23,6 +24,12 @@ namespace engine {
 
 class Texture;
 
+// A rectangle of whole pixels, (x, y) its bottom-left pixel.
+struct PixelRect {
+  int x = 0, y = 0, width = 0, height = 0;
+  constexpr bool operator==(const PixelRect&) const = default;
+};
+
 // Where a list is drawn: a framebuffer (0: the window), its size in pixels, and the size in
 // design points that the projection maps onto it.
 struct RenderTarget {
@@ -30,6 +37,15 @@ struct RenderTarget {
   int widthPx = 0;
   int heightPx = 0;
   Size points;
+  // Only these pixels are cleared and drawn (the rest of the target is left as it is): a
+  // pass that reads back a few pixels needs no more. None: the whole target.
+  std::optional<PixelRect> scissor;
+};
+
+// Which colour channels drawing writes.
+struct ColorMask {
+  bool r = true, g = true, b = true, a = true;
+  constexpr bool operator==(const ColorMask&) const = default;
 };
 
 class Renderer : public FrameSink {
@@ -60,11 +76,18 @@ class Renderer : public FrameSink {
     bool clear = false;
     Color4F clearColor;
     DrawList list;
-    std::vector<RefPtr<Ref>> keepAlive;  // the textures the list draws
+    std::vector<RefPtr<Ref>> keepAlive;  // the textures and shader states the list draws
+    // The channels this pass writes; none: the renderer's mask (setColorMask).
+    std::optional<ColorMask> colorMask;
   };
   void enqueuePass(Pass pass);
   // Runs the queued passes now.
   void render();
+  // Draws this one pass now, ahead of any queued pass, which keeps waiting: a synchronous
+  // off-screen draw inside the caller's frame. False (nothing drawn) when called from inside
+  // a draw command, where the renderer's buffers are in use. The window's framebuffer is bound
+  // again afterwards.
+  bool renderNow(const Pass& pass);
   size_t pendingPasses() const { return passes_.size(); }
 
   // Draws one list into a target now (binds it, sets viewport and projection).
@@ -93,6 +116,7 @@ class Renderer : public FrameSink {
     uint32_t indexCount;
     int custom;  // index of a custom command instead of a batch, else -1
   };
+  void runPass(const Pass& pass);
   void stage(const DrawList& list);
   void stageTriangles(const DrawList& list, const DrawCommand& cmd);
   void issue(const DrawList& list, const RenderTarget& target);

@@ -18,46 +18,42 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The file's text, or the reason it cannot be read.
+// What reading the file gave: its text, nothing (no file), a thing that can never be a
+// settings file (set aside), or a failure to read that may pass (left alone).
 struct FileRead {
-  bool missing = false;
-  std::optional<std::string> text;
+  enum class Outcome { Missing, Read, NotSettings, CannotRead };
+  Outcome outcome = Outcome::Missing;
+  std::string text;
   std::string error;
 };
 
 FileRead readSettingsFile(const std::string& path) {
+  using Outcome = FileRead::Outcome;
   FileRead r;
+  auto result = [&r](Outcome o, std::string error) {
+    r.outcome = o;
+    r.error = std::move(error);
+    return r;
+  };
   std::error_code ec;
   const fs::file_status st = fs::status(path, ec);
-  if (ec || !fs::exists(st)) {
-    r.missing = !fs::exists(st) && (!ec || ec == std::errc::no_such_file_or_directory);
-    if (!r.missing) r.error = ec.message();
-    return r;
-  }
-  if (!fs::is_regular_file(st)) {
-    r.error = "not a regular file";
-    return r;
-  }
+  if (st.type() == fs::file_type::not_found) return result(Outcome::Missing, "");
+  if (ec) return result(Outcome::CannotRead, ec.message());
+  if (!fs::is_regular_file(st)) return result(Outcome::NotSettings, "not a regular file");
   const auto size = fs::file_size(path, ec);
-  if (ec) {
-    r.error = ec.message();
-    return r;
-  }
+  if (ec) return result(Outcome::CannotRead, ec.message());
   if (size > kMaxSettingsFileBytes) {
-    r.error = "larger than " + std::to_string(kMaxSettingsFileBytes) + " bytes";
-    return r;
+    return result(Outcome::NotSettings,
+                  "larger than " + std::to_string(kMaxSettingsFileBytes) + " bytes");
   }
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    r.error = std::strerror(errno);
-    return r;
-  }
+  if (!in) return result(Outcome::CannotRead, std::strerror(errno));
   std::string text(static_cast<size_t>(size), '\0');
   in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad() || static_cast<size_t>(in.gcount()) != text.size()) {
-    r.error = "read error";
-    return r;
+    return result(Outcome::CannotRead, "read error");
   }
+  r.outcome = Outcome::Read;
   r.text = std::move(text);
   return r;
 }
@@ -92,6 +88,7 @@ void Settings::open(const std::string& filePath) {
   dirty_ = false;
   failing_ = false;
   retryWait_ = 0;
+  readOnly_ = false;
   removeStaleTemporaries();
   load();
 }
@@ -104,22 +101,42 @@ void Settings::close() {
   dirty_ = false;
   failing_ = false;
   retryWait_ = 0;
+  readOnly_ = false;
 }
 
 void Settings::load() {
   FileRead read = readSettingsFile(path_);
-  if (read.missing) return;
-  if (!read.text) {
-    keepAside(read.error);
-    return;
+  switch (read.outcome) {
+    case FileRead::Outcome::Missing:
+      return;
+    case FileRead::Outcome::CannotRead:
+      // Maybe only for now (permissions, a failing disk): the file may hold everything the
+      // player has, so it is neither moved nor written over during this run.
+      readOnly_ = true;
+      log::error("settings file " + path_ + " cannot be read (" + read.error +
+                 "); playing on the defaults, kept in memory only; the file is left as it is");
+      return;
+    case FileRead::Outcome::NotSettings:
+      keepAside(read.error);
+      return;
+    case FileRead::Outcome::Read:
+      break;
   }
-  SettingsParse parsed = parseSettingsFile(*read.text);
+  SettingsParse parsed = parseSettingsFile(read.text);
   if (!parsed.values) {
     keepAside(parsed.error);
     return;
   }
+  size_t total = 0;
+  for (const auto& [key, value] : *parsed.values) total += bytesOf(key, value);
+  // Not written by us: a store over its budget would refuse every later write.
+  if (total > kMaxTotalBytes) {
+    keepAside("its keys and strings hold " + std::to_string(total) + " bytes, more than " +
+              std::to_string(kMaxTotalBytes));
+    return;
+  }
   values_ = std::move(*parsed.values);
-  for (const auto& [key, value] : values_) totalBytes_ += bytesOf(key, value);
+  totalBytes_ = total;
   if (parsed.skipped > 0) {
     log::warning("settings file " + path_ + ": " + std::to_string(parsed.skipped) +
                  " entries of an unknown type ignored");
@@ -206,7 +223,9 @@ bool Settings::acceptable(const std::string& key, const SettingValue& value) con
   }
   auto it = values_.find(key);
   const size_t old = it == values_.end() ? 0 : bytesOf(key, it->second);
-  if (totalBytes_ - old + bytesOf(key, value) > kMaxTotalBytes) {
+  const size_t grown = bytesOf(key, value);
+  // A write that does not grow the store is always taken.
+  if (grown > old && totalBytes_ - old + grown > kMaxTotalBytes) {
     log::error("setting \"" + key + "\" refused: the settings would exceed " +
                std::to_string(kMaxTotalBytes) + " bytes");
     return false;
@@ -243,6 +262,8 @@ bool Settings::flush() {
     dirty_ = false;
     return true;
   }
+  // The file could not be read at open: writing would destroy what it holds.
+  if (readOnly_) return false;
   const FileWriteResult written = writeFileAtomically(path_, formatSettingsFile(values_));
   if (!written.ok) {
     if (!failing_) {

@@ -3,9 +3,12 @@
 //
 // A write is visible to every later read at once. The file is replaced atomically at the end
 // of every frame in which something changed (attachTo), on going to the background and before
-// the process ends (flush), so a crash or a kill never leaves it half written. An unreadable
-// or corrupt file is kept aside as "<file>.corrupt-<N>" and the store starts empty. A value
-// stored with another type than the one asked for reads as the reader's default.
+// the process ends (flush), so a crash or a kill never leaves it half written. A file that
+// was read and is no settings file (does not parse, too large, over the store's budget, a
+// folder) is kept aside as "<file>.corrupt-<N>" and the store starts empty. A file that
+// cannot be read (permissions, an I/O error) is left as it is: the store starts empty and
+// writes nothing to it during this run. A value stored with another type than the one asked
+// for reads as the reader's default.
 //
 // Main thread only.
 
@@ -54,8 +57,8 @@ class Settings {
 
   // Something changed since the file was last written.
   bool isDirty() const { return dirty_; }
-  // Writes now if dirty. False when the write failed: the values stay in memory, the old
-  // file stays intact, and the next flush tries again.
+  // Writes now if dirty. False when the write failed or the file could not be read at open:
+  // the values stay in memory, the old file stays intact, and the next flush tries again.
   bool flush();
   // Flushes at the end of every frame of `director`; returns the hook id.
   int attachTo(Director& director);
@@ -85,6 +88,8 @@ class Settings {
   // A failed write was logged; later failures stay quiet until a write succeeds.
   bool failing_ = false;
   int retryWait_ = 0;
+  // The file could not be read at open: it is never written over in this run.
+  bool readOnly_ = false;
 };
 
 }  // namespace engine

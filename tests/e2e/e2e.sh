@@ -35,6 +35,28 @@ case $case_name in
     grep -q "f.script:3: setting soundState is true, expected false" "$work/err" \
       || fail "message: $(cat "$work/err")"
     ;;
+  monkey)
+    # A short monkey from launch: a summary, status 0; the same seed gives the same run.
+    "$game" --headless --data-dir "$work/a" --monkey 5 300 >"$work/a.out" || fail "monkey failed"
+    grep -q "^monkey: 300 inputs" "$work/a.out" || fail "no summary: $(cat "$work/a.out")"
+    grep -q "GamePlaySceneSelection" "$work/a.out" || fail "never reached the map"
+    "$game" --headless --data-dir "$work/b" --monkey 5 300 >"$work/b.out" || fail "second run"
+    cmp "$work/a.out" "$work/b.out" || fail "one seed gave two runs"
+    ;;
+  no_display)
+    # No display: say so and point to --headless instead of playing where nobody sees.
+    env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$game" --data-dir "$work/data" \
+      2>"$work/err"; status=$?
+    [ $status -eq 2 ] || fail "no display: status $status, expected 2"
+    grep -q "no display .*--headless" "$work/err" || fail "message: $(cat "$work/err")"
+    ;;
+  trace_error)
+    # A trace that cannot be written is a failed run, not a silent one.
+    play "$scripts/launch.script" /dev/full 2>"$work/err"; status=$?
+    [ $status -eq 1 ] || fail "--trace /dev/full: status $status, expected 1"
+    grep -q "the trace file /dev/full is incomplete: No space left on device" "$work/err" \
+      || fail "message: $(cat "$work/err")"
+    ;;
   launch)
     play "$scripts/launch.script" "$work/t.jsonl" --screenshots "$work/shots" \
       || fail "launch.script failed"

@@ -58,15 +58,7 @@ class ActivityFixture : public GameFixture {
     release(p);
   }
 
-  // --- the trace since `mark()`
-  void mark() { cursor = trace().size(); }
-  std::vector<double> since(const engine::harness::EventPattern& p) const {
-    std::vector<double> t;
-    for (size_t i = cursor; i < trace().size(); ++i) {
-      if (engine::harness::TraceLog::matches(p, trace()[i].event)) t.push_back(trace()[i].time);
-    }
-    return t;
-  }
+  // --- the trace since `mark()` (GameFixture)
   std::vector<double> clip(const std::string& name, const std::string& file = "") const {
     if (file.empty()) return since({"clip", {{"clip", name}}});
     return since({"clip", {{"clip", name}, {"file", file}}});
@@ -95,7 +87,6 @@ class ActivityFixture : public GameFixture {
   }
 
   Activity* a = nullptr;
-  size_t cursor = 0;
 };
 
 }  // namespace tumbleberry::testing

@@ -26,9 +26,12 @@
 #include "engine/harness/NodeFinder.h"
 #include "engine/harness/TraceLog.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/net/HttpClient.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/render/TextureCache.h"
 #include "engine/store/Settings.h"
 #include "framework/GameServices.h"
+#include "promo/Promotion.h"
 
 namespace tumbleberry::testing {
 
@@ -51,6 +54,7 @@ class GameFixture : public ::testing::Test {
     files.setWritablePath(dataDir.string());
     engine::Settings::instance().open((dataDir / "settings.json").string());
     engine::Audio::instance().startSilent();
+    engine::resetUrlPacing();
     services = std::make_unique<GameServices>();
     fillSceneFactories(services->scenes);
     director = std::make_unique<engine::Director>();
@@ -60,6 +64,9 @@ class GameFixture : public ::testing::Test {
 
   void TearDown() override {
     dumpTrace();
+    // The splash started the fetcher: no answer of this test may reach the next one.
+    engine::net::HttpClient::destroyInstance();
+    Promotion::resetInstance();
     log.reset();
     director.reset();
     engine::AutoreleasePool::shared().drain();
@@ -130,6 +137,15 @@ class GameFixture : public ::testing::Test {
     return t;
   }
   bool saw(const engine::harness::EventPattern& p) const { return !timesOf(p).empty(); }
+  // From now on since() only counts events after this point.
+  void mark() { cursor = trace().size(); }
+  std::vector<double> since(const engine::harness::EventPattern& p) const {
+    std::vector<double> t;
+    for (size_t i = cursor; i < trace().size(); ++i) {
+      if (engine::harness::TraceLog::matches(p, trace()[i].event)) t.push_back(trace()[i].time);
+    }
+    return t;
+  }
   std::string traceText() const {
     std::string s;
     for (const auto& e : trace()) s += engine::harness::TraceLog::toJson(e) + "\n";
@@ -152,6 +168,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<GameServices> services;  // fresh for every test: bridge, screen, scene table
   std::unique_ptr<engine::Director> director;
   std::unique_ptr<engine::harness::TraceLog> log;
+  size_t cursor = 0;  // see mark()
 };
 
 }  // namespace tumbleberry::testing

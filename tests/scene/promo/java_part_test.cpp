@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "../GameFixture.h"
 #include "app/DesktopJavaPart.h"
 #include "app/keys/SettingsKeys.h"
 #include "engine/platform/Bridge.h"
+#include "engine/render/Image.h"
 #include "framework/NativeBridge.h"
 
 namespace tumbleberry::testing {
@@ -98,6 +102,24 @@ TEST_F(JavaPartTest, NoFillAndSilentModes) {
     EXPECT_FALSE(part->isInterstitialShown());
     EXPECT_EQ(received.size(), c.answers);
   }
+}
+
+// The phone keeps the photo in its gallery; the desktop stand-in copies it, numbered, into the
+// user's pictures folder, and says so when there is nothing to copy.
+TEST_F(JavaPartTest, SavePhotoCopiesThePhotoIntoThePicturesFolder) {
+  make({});
+  const std::filesystem::path pictures = dataDir / "Pictures";
+  ::setenv("XDG_PICTURES_DIR", pictures.c_str(), 1);
+  services->bridge.send("savePhoto");
+  EXPECT_EQ(timesOf({"java-part", {{"event", "photo-not-saved"}}}).size(), 1u) << "no photo yet";
+  const uint8_t rgba[4] = {200, 10, 10, 255};
+  ASSERT_TRUE(engine::writePng((dataDir / "GalleryImageName.png").string(), 1, 1, rgba));
+  services->bridge.send("savePhoto");
+  services->bridge.send("savePhoto");
+  ::unsetenv("XDG_PICTURES_DIR");
+  EXPECT_TRUE(std::filesystem::is_regular_file(pictures / "Tumbleberry" / "Tumbleberry-1.png"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(pictures / "Tumbleberry" / "Tumbleberry-2.png"));
+  EXPECT_EQ(timesOf({"java-part", {{"event", "photo-saved"}}}).size(), 2u);
 }
 
 }  // namespace

@@ -59,16 +59,6 @@ class ShellFixture : public GameFixture {
     return !ready(name).empty();
   }
 
-  // From now on the helpers below only count events after this point.
-  void mark() { cursor = trace().size(); }
-  std::vector<double> since(const engine::harness::EventPattern& p) const {
-    std::vector<double> t;
-    for (size_t i = cursor; i < trace().size(); ++i) {
-      if (engine::harness::TraceLog::matches(p, trace()[i].event)) t.push_back(trace()[i].time);
-    }
-    return t;
-  }
-
   std::vector<double> entered(const std::string& name) const {
     return since({"scene", {{"name", name}, {"phase", "enter"}}});
   }
@@ -96,7 +86,6 @@ class ShellFixture : public GameFixture {
     return false;
   }
 
-  size_t cursor = 0;
   static constexpr double kFrame = 1.0 / 60.0;
   static constexpr double kTimeTolerance = 1e-6;
 };

@@ -41,6 +41,12 @@ class DeadEndTest : public ShellFixture, public ::testing::WithParamInterface<De
   using ShellFixture::tap;
 };
 
+void tapFirstMapButton(ShellFixture& f) {
+  auto& t = static_cast<DeadEndTest&>(f);
+  t.run(0.5);
+  t.tap(std::string_view("button0"));
+}
+
 std::string layoutOf(const char* file) {
   return std::string("scenes/") + file;
 }
@@ -50,22 +56,14 @@ const DeadEnd kCases[] = {
      {layoutOf("FirstSchoolDay.csb")},
      {},
      &GamePlaySceneSelection::createScene,
-     [](ShellFixture& f) {
-       auto& t = static_cast<DeadEndTest&>(f);
-       t.run(0.5);
-       t.tap(std::string_view("button0"));
-     },
+     &tapFirstMapButton,
      "GamePlaySceneSelection",
      "activity 1"},
     {"GarbageActivityFromTheMap",
      {},
      {layoutOf("FirstSchoolDay.csb")},
      &GamePlaySceneSelection::createScene,
-     [](ShellFixture& f) {
-       auto& t = static_cast<DeadEndTest&>(f);
-       t.run(0.5);
-       t.tap(std::string_view("button0"));
-     },
+     &tapFirstMapButton,
      "GamePlaySceneSelection",
      "activity 1"},
     {"MainMenuAfterTheSplash",

@@ -97,6 +97,20 @@ TEST_F(MainMenuTest, PlayLeavesForTheMapOnce) {
   EXPECT_TRUE(read(keys::touchState)) << "the map's construction enables touch again";
 }
 
+// A child hammering the store button starts one browser a second; every tap still clicks.
+TEST_F(MainMenuTest, StoreButtonTappedFiftyTimesOpensOneAddressASecond) {
+  MainMenu* menu = enterMenu();
+  for (int i = 0; i < 50; ++i) {
+    tap(centre(menu->moreFunNode));
+    run(0.1);
+  }
+  // Taps 7 frames apart: every 9th tap comes a second (63 frames) after the last try to open
+  // (which fails here, with no browser to start), so 6 tries and 44 taps too soon.
+  EXPECT_EQ(timesOf({"url", {{"address", MainMenu::kStoreSearchUrl}}}).size(), 50u);
+  EXPECT_EQ(timesOf({"url", {{"result", "too-soon"}}}).size(), 44u);
+  EXPECT_EQ(effect("sounds/selection.mp3").size(), 50u);
+}
+
 // The store button opens the publisher's page and stays; where it overlaps Play, Play follows.
 TEST_F(MainMenuTest, StoreButtonOpensThePublisherPageThenPlayWhereTheyOverlap) {
   MainMenu* menu = enterMenu();

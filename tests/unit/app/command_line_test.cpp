@@ -14,17 +14,23 @@ std::optional<Options> parse(std::vector<std::string> args, std::string* message
 }
 
 TEST(CommandLine, EveryOptionIsRead) {
-  auto o = parse(
-      {"--headless", "--data-dir", "d", "--script", "s", "--trace", "t", "--screenshots", "p"});
+  auto o = parse({"--headless", "--data-dir", "d", "--script", "s", "--trace", "t", "--screenshots",
+                  "p", "--promo-url", "http://127.0.0.1:9"});
   ASSERT_TRUE(o);
   EXPECT_TRUE(o->headless);
   EXPECT_EQ(o->dataDir, "d");
   EXPECT_EQ(o->script, "s");
   EXPECT_EQ(o->trace, "t");
   EXPECT_EQ(o->screenshots, "p");
+  EXPECT_EQ(o->promoUrl, "http://127.0.0.1:9");
+  EXPECT_EQ(parse({"--promo-url", "https://promo.example"})->promoUrl, "https://promo.example");
   EXPECT_TRUE(parse({"--autoplay"})->autoplay);
   EXPECT_TRUE(parse({"--help"})->help);
   EXPECT_EQ(parse({"--record", "r"})->record, "r");
+  auto monkey = parse({"--headless", "--monkey", "18446744073709551615", "100000"});
+  ASSERT_TRUE(monkey);
+  EXPECT_EQ(monkey->monkeySeed, 18446744073709551615ull);
+  EXPECT_EQ(monkey->monkeyInputs, 100000);
   auto ads = parse({"--ads", "nofill", "--ads-delay", "1.5", "--banner-height", "90"});
   ASSERT_TRUE(ads);
   EXPECT_EQ(ads->ads, "nofill");
@@ -44,7 +50,8 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--script", "a", "--autoplay"}, "--script and --autoplay exclude each other"},
       {{"--headless", "--record", "r"},
        "--record records a person playing in a window; it cannot be headless"},
-      {{"--promo-url", "http://x"}, "unknown option '--promo-url'"},
+      {{"--promo-url", "ftp://x"}, "--promo-url must be an http:// or https:// address"},
+      {{"--promo-url", "http://"}, "--promo-url must be an http:// or https:// address"},
       {{std::string(5000, 'x')}, "argument 1 is too long"},
       {{"--ads", "maybe"}, "--ads must be fill, nofill or silent"},
       {{"--ads-delay", "-1"}, "--ads-delay must be a number of seconds from 0 to 60"},
@@ -52,11 +59,46 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--banner-height", "12.5"},
        "--banner-height must be a whole number of pixels from 0 to 2000"},
       {{"--banner-height"}, "--banner-height needs a value"},
+      {{"--monkey", "7"}, "--monkey needs a seed and a number of inputs"},
+      {{"--monkey", "-7", "10"},
+       "--monkey needs a seed (a whole number) and 1 to 1000000000 inputs"},
+      {{"--monkey", "7", "0"}, "--monkey needs a seed (a whole number) and 1 to 1000000000 inputs"},
+      {{"--monkey", "7", "10", "--autoplay"},
+       "--monkey plays by itself: not with --script, --autoplay or --record"},
   };
   for (const Case& k : cases) {
     std::string message;
     EXPECT_FALSE(parse(k.args, &message)) << k.message;
     EXPECT_EQ(message, k.message);
+  }
+}
+
+TEST(CommandLine, AWindowNeedsADisplayUnlessTheRunIsHeadless) {
+  struct Case {
+    const char* what;
+    bool headless;
+    const char* variable;  // the one set, or null
+    bool refused;
+  };
+  const Case cases[] = {
+      {"nothing set", false, nullptr, true},
+      {"X11", false, "DISPLAY", false},
+      {"Wayland", false, "WAYLAND_DISPLAY", false},
+      {"a driver asked for by name", false, "SDL_VIDEODRIVER", false},
+      {"headless", true, nullptr, false},
+  };
+  for (const Case& c : cases) {
+    static const char* set;
+    set = c.variable;
+    Options o;
+    o.headless = c.headless;
+    const std::string why = missingDisplay(o, [](const char* name) -> const char* {
+      return set && std::string(name) == set ? ":0" : nullptr;
+    });
+    EXPECT_EQ(!why.empty(), c.refused) << c.what;
+    if (c.refused) {
+      EXPECT_NE(why.find("--headless"), std::string::npos) << why;
+    }
   }
 }
 

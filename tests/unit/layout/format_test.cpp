@@ -117,6 +117,7 @@ TEST(LayoutFormat, CheckNamesTheBrokenRule) {
     const char* what;
     std::function<void(LayoutDocument&)> breakIt;
     const char* error;
+    bool readerMends = false;  // a value out of range: the reader mends it (LayoutRepair.h)
   };
   const Case cases[] = {
       {"sprite without picture", [](auto& d) { d.root.children[1].textureFile.clear(); },
@@ -124,21 +125,21 @@ TEST(LayoutFormat, CheckNamesTheBrokenRule) {
       {"particle without file", [](auto& d) { d.root.children[2].particleFile.clear(); },
        "node 'Root/Spark': particle node without a particle file"},
       {"not finite", [](auto& d) { d.root.children[0].children[0].rotation = NAN; },
-       "node 'Root/Body/Arm': a number is not finite"},
+       "node 'Root/Body/Arm': a number is not finite", true},
       {"negative size", [](auto& d) { d.root.contentSize.width = -1; },
-       "node 'Root': negative content size"},
+       "node 'Root': negative content size", true},
       {"path to nothing", [](auto& d) { d.timeline.tracks[2].nodePath = "Body/Leg"; },
        "track 'Body/Leg' scaleX: no node at that path"},
       {"texture on a group", [](auto& d) { d.timeline.tracks[4].nodePath = "Body"; },
        "track 'Body' texture: texture track on a node that is not a sprite"},
       {"frames not increasing", [](auto& d) { d.timeline.tracks[0].keys[1].frame = 0; },
-       "track 'Body' position: frames not increasing at key 1"},
+       "track 'Body' position: frames not increasing at key 1", true},
       {"key beyond the end", [](auto& d) { d.timeline.tracks[6].keys[1].frame = 91; },
-       "track 'Hidden \"quoted\"' color: key 1: frame outside 0..90"},
+       "track 'Hidden \"quoted\"' color: key 1: frame outside 0..90", true},
       {"no keys", [](auto& d) { d.timeline.tracks[3].keys.clear(); },
        "track 'Face' opacity: no keys"},
       {"clip beyond the end", [](auto& d) { d.timeline.clips[2].last = 91; },
-       "clip 'Show': frames 61..91 outside 0..90"},
+       "clip 'Show': frames 61..91 outside 0..90", true},
       {"clip backwards", [](auto& d) { d.timeline.clips[0].first = 31; },
        "clip 'Breath': frames 31..30 outside 0..90"},
       {"unnamed clip", [](auto& d) { d.timeline.clips[0].name.clear(); }, "clip without a name"},
@@ -161,8 +162,8 @@ TEST(LayoutFormat, CheckNamesTheBrokenRule) {
     } else {
       EXPECT_NE(error.find("deeper than 64 levels"), std::string::npos) << c.what << error;
     }
-    // What the checker refuses, the reader refuses too.
-    EXPECT_FALSE(readLayout(writeLayout(doc))) << c.what;
+    // What the checker refuses, the reader refuses too, or mends.
+    EXPECT_EQ(readLayout(writeLayout(doc)).has_value(), c.readerMends) << c.what;
   }
 }
 
@@ -207,7 +208,6 @@ TEST(LayoutFormat, CorruptedFieldsGiveTheirReason) {
     const char* reason;  // a part of the error
   };
   auto put32 = [](Bytes& b, size_t at, uint32_t v) { csb::storeU32(b.data() + at, v); };
-  auto putF = [](Bytes& b, size_t at, float v) { csb::storeF32(b.data() + at, v); };
   using namespace csb;
   const Case cases[] = {
       {"magic", [](Bytes& b) { b[1] = 'x'; }, "bad magic"},
@@ -239,13 +239,6 @@ TEST(LayoutFormat, CorruptedFieldsGiveTheirReason) {
        "node 1 name: string index 999 out of range"},
       {"texture index", [&](Bytes& b) { put32(b, nodeAt(b, 3) + node::kTexture, 77); },
        "node 3 texture: string index 77"},
-      {"NaN position", [&](Bytes& b) { putF(b, nodeAt(b, 1) + node::kPosition, NAN); },
-       "a number is not finite"},
-      {"infinite scale",
-       [&](Bytes& b) {
-         putF(b, nodeAt(b, 1) + node::kScale, std::numeric_limits<float>::infinity());
-       },
-       "a number is not finite"},
       {"sprite lost its picture",
        [&](Bytes& b) { put32(b, nodeAt(b, 3) + node::kTexture, kNoString); },
        "sprite without a texture file"},
@@ -257,12 +250,6 @@ TEST(LayoutFormat, CorruptedFieldsGiveTheirReason) {
        "track 'Root' position: no node at that path"},
       {"key ease", [&](Bytes& b) { b[keyAt(b, 0) + key::kEase] = 99; }, "unknown ease 99"},
       {"key visible flag", [&](Bytes& b) { b[keyAt(b, 0) + key::kVisible] = 7; }, "bad flag"},
-      {"key order", [&](Bytes& b) { put32(b, keyAt(b, 1) + key::kFrame, 0); },
-       "frames not increasing at key 1"},
-      {"key frame", [&](Bytes& b) { put32(b, keyAt(b, 1) + key::kFrame, 1000); },
-       "frame outside 0..90"},
-      {"clip range", [&](Bytes& b) { put32(b, clipAt(b, 0) + clip::kLast, 200); },
-       "clip 'Breath': frames 0..200"},
       {"clip name", [&](Bytes& b) { put32(b, clipAt(b, 1) + clip::kName, 0xfffffff0u); },
        "clip 1 name: string index"},
   };
@@ -274,6 +261,75 @@ TEST(LayoutFormat, CorruptedFieldsGiveTheirReason) {
     std::string error;
     EXPECT_FALSE(readLayout(bytes, &error)) << c.what;
     EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": got \"" << error << '"';
+  }
+}
+
+// A value no layout means costs that value, not the scene: the reader mends it, says what it
+// did, and the rest of the file loads as written.
+TEST(LayoutFormat, ValuesOutOfRangeAreMendedOneByOneAndListed) {
+  using Bytes = std::vector<uint8_t>;
+  struct Case {
+    const char* what;
+    std::function<void(Bytes&)> corrupt;
+    const char* mend;                                   // the list's only line
+    std::function<bool(const LayoutDocument&)> mended;  // the value as mended
+  };
+  auto put32 = [](Bytes& b, size_t at, uint32_t v) { csb::storeU32(b.data() + at, v); };
+  auto putF = [](Bytes& b, size_t at, float v) { csb::storeF32(b.data() + at, v); };
+  const float inf = std::numeric_limits<float>::infinity();
+  using namespace csb;
+  const Case cases[] = {
+      {"NaN position", [&](Bytes& b) { putF(b, nodeAt(b, 1) + node::kPosition, NAN); },
+       "node 'Root/Body': position x is not a number; set to 0",
+       [](auto& d) { return d.root.children[0].position == Vec2(0, 200); }},
+      {"infinite scale", [&](Bytes& b) { putF(b, nodeAt(b, 1) + node::kScale, inf); },
+       "node 'Root/Body': scale x is not a number; set to 1",
+       [](auto& d) { return d.root.children[0].scaleX == 1; }},
+      {"negative size", [&](Bytes& b) { putF(b, nodeAt(b, 0) + node::kSize + 4, -640); },
+       "node 'Root': height -640 is not a size; set to 0",
+       [](auto& d) { return d.root.contentSize == Size(960, 0); }},
+      {"negative picture rectangle",
+       [&](Bytes& b) { putF(b, nodeAt(b, 3) + node::kRect + 8, -12); },
+       "node 'Root/Face': texture rectangle is not a rectangle; the whole picture used",
+       [](auto& d) { return !d.root.children[1].textureRect; }},
+      {"key order", [&](Bytes& b) { put32(b, keyAt(b, 1) + key::kFrame, 0); },
+       "track 'Body' position: key 1 at frame 0 not after frame 0; skipped",
+       [](auto& d) { return d.timeline.tracks[0].keys.size() == 1; }},
+      {"key past the end", [&](Bytes& b) { put32(b, keyAt(b, 1) + key::kFrame, 1000); },
+       "track 'Body' position: key 1 at frame 1000 outside 0..90; skipped",
+       [](auto& d) { return d.timeline.tracks[0].keys.size() == 1; }},
+      {"NaN key", [&](Bytes& b) { putF(b, keyAt(b, 0) + key::kPosition + 4, NAN); },
+       "track 'Body' position: key 0 holds a number that is not finite; skipped",
+       [](auto& d) { return d.timeline.tracks[0].keys[0].frame == 30; }},
+      {"negative opacity", [&](Bytes& b) { putF(b, keyAt(b, 6) + key::kValue, -40); },
+       "track 'Face' opacity: key 0 opacity -40 outside 0..255; set to 0",
+       [](auto& d) { return d.timeline.tracks[3].keys[0].value == 0; }},
+      {"clip past the end", [&](Bytes& b) { put32(b, clipAt(b, 0) + clip::kLast, 200); },
+       "clip 'Breath': frames 0..200 outside 0..90; clamped to 0..90",
+       [](auto& d) { return d.timeline.clips[0].last == 90; }},
+      {"clip wholly past the end",
+       [&](Bytes& b) {
+         put32(b, clipAt(b, 0) + clip::kFirst, 0xfffffff0u);
+         put32(b, clipAt(b, 0) + clip::kLast, 0xfffffff8u);
+       },
+       "clip 'Breath': frames -16..-8 outside 0..90; skipped",
+       [](auto& d) { return d.timeline.clips.size() == 2; }},
+  };
+  const Bytes good = writeLayout(sampleLayout());
+  for (const Case& c : cases) {
+    Bytes bytes = good;
+    c.corrupt(bytes);
+    std::string error;
+    std::vector<std::string> mends;
+    const std::optional<LayoutDocument> doc = readLayout(bytes, &error, &mends);
+    ASSERT_TRUE(doc) << c.what << ": " << error;
+    ASSERT_EQ(mends.size(), 1u) << c.what;
+    EXPECT_EQ(mends[0], c.mend) << c.what;
+    EXPECT_TRUE(c.mended(*doc)) << c.what << "\n" << dumpLayout(*doc);
+    // The mended document is sound: written and read again, nothing more to mend.
+    std::vector<std::string> again;
+    EXPECT_TRUE(readLayout(writeLayout(*doc), nullptr, &again)) << c.what;
+    EXPECT_TRUE(again.empty()) << c.what;
   }
 }
 

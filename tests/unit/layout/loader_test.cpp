@@ -88,5 +88,26 @@ TEST_F(LayoutLoaderTest, MissingOrBadFileIsOneAssetErrorNamingIt) {
             "timeline has no clip 'Anything'");
 }
 
+// A file with values out of range still builds its scene; each mend is an asset error.
+TEST_F(LayoutLoaderTest, ValuesOutOfRangeAreAssetErrorsAndTheLayoutStillLoads) {
+  LayoutDocument doc = sampleLayout();
+  doc.root.children[0].position.x = NAN;
+  doc.timeline.tracks[3].keys[1].value = -40;  // Face opacity
+  doc.timeline.clips[2].last = 91;
+  std::vector<uint8_t> bytes = writeLayout(doc);
+  assets.bytes("Odd.csb", bytes);
+  Node* odd = loadLayout("Odd.csb");
+  ASSERT_NE(odd, nullptr);
+  EXPECT_EQ(odd->getChildByName("Body")->getPosition(), Vec2(0, 200));
+  const auto errors = eventsOf("asset-error");
+  ASSERT_EQ(errors.size(), 3u);
+  for (const auto& e : errors) EXPECT_EQ(std::get<std::string>(*e.find("path")), "Odd.csb");
+  EXPECT_EQ(std::get<std::string>(*errors[0].find("reason")),
+            "layout value out of range: node 'Root/Body': position x is not a number; set to 0");
+  Timeline* t = loadTimeline("Odd.csb");
+  EXPECT_TRUE(t->hasClip("Show"));
+  EXPECT_EQ(eventsOf("asset-error").size(), 3u) << "the file is read and reported once";
+}
+
 }  // namespace
 }  // namespace engine::testing

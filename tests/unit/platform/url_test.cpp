@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "engine/core/AppIdentity.h"
+#include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/platform/UrlCheck.h"
 #include "engine/platform/UrlOpener.h"
@@ -95,6 +96,7 @@ class UrlOpenerTest : public ::testing::Test {
     if (const char* o = std::getenv("TESTAPP_URL_OPENER")) oldOpener_ = o;
     ::unsetenv("TESTAPP_URL_OPENER");
     setUrlOpener("");
+    resetUrlPacing();
   }
   void TearDown() override {
     waitForUrlOpeners();
@@ -113,12 +115,14 @@ class UrlOpenerTest : public ::testing::Test {
 
   TempDir dir;
   std::optional<std::string> oldPath_, oldOpener_;
+  Director director;  // its game time paces the openers
 };
 
 TEST_F(UrlOpenerTest, OpenerGetsTheAddressAsItsOneArgumentWithoutAShell) {
   TraceRecorder trace;
   EXPECT_TRUE(openUrl("https://example.com/a?b=1&c=2#x"));
   waitForUrlOpeners();  // the two openers would race to write the record
+  director.advance(kMinSecondsBetweenUrls);
   EXPECT_TRUE(openUrl("market://details?id=com.example.app"));
   EXPECT_EQ(record(),
             "xdg-open\n1\nhttps://example.com/a?b=1&c=2#x\n"
@@ -151,12 +155,36 @@ TEST_F(UrlOpenerTest, EnvironmentNamesAnotherOpenerAndAMissingOneIsAFailure) {
   EXPECT_EQ(record(), "other-opener\n1\nhttps://example.com/\n");
 
   TraceRecorder trace;
+  director.advance(kMinSecondsBetweenUrls);
   setUrlOpener("no-such-opener-anywhere");
   log::setQuiet(true);
   EXPECT_FALSE(openUrl("https://example.com/"));
   log::setQuiet(false);
   ASSERT_EQ(trace.of("url").size(), 1u);
   EXPECT_EQ(TraceRecorder::str(trace.of("url")[0], "result"), "failed");
+}
+
+// Fifty taps on a store button in a few seconds: one opener a second, the rest too soon.
+TEST_F(UrlOpenerTest, AtMostOneAddressIsOpenedASecond) {
+  TraceRecorder trace;
+  int opened = 0;
+  for (int tap = 0; tap < 50; ++tap) {
+    if (openUrl("https://example.com/")) ++opened;
+    director.advance(0.1);  // six frames between taps
+  }
+  EXPECT_EQ(opened, 5);
+  waitForUrlOpeners();
+  const auto urls = trace.of("url");
+  ASSERT_EQ(urls.size(), 50u);
+  for (size_t i = 0; i < urls.size(); ++i) {
+    EXPECT_EQ(TraceRecorder::str(urls[i], "result"), i % 10 == 0 ? "opened" : "too-soon") << i;
+  }
+  // A refused address neither opens nor holds back the next one.
+  director.advance(kMinSecondsBetweenUrls);
+  log::setQuiet(true);
+  EXPECT_FALSE(openUrl("market://details?id=a b"));
+  log::setQuiet(false);
+  EXPECT_TRUE(openUrl("https://example.com/"));
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 // is built from.
 
 #include <fstream>
+#include <utility>
 
 #include "GlFixture.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace engine::testing {
 namespace {
@@ -179,6 +181,149 @@ TEST_F(RenderTextureTest, PassesQueuedBeforeAFrameRunWithIt) {
   frame();
   EXPECT_EQ(renderer().pendingPasses(), 0u);
   EXPECT_TRUE(near(pixel(100, 100), {255, 0, 0, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, EndAndRenderDrawsNowWithItsOwnMaskAndLeavesQueuedPassesWaiting) {
+  Sprite* s = Sprite::create(picture("white.png", 16, 16, {255, 255, 255, 255}));
+  s->setAnchorPoint({0, 0});
+  RenderTexture* queued = RenderTexture::create(16, 16);
+  queued->beginWithClear(0, 1, 0, 1);
+  queued->end();
+  // Held: frame() below ends the frame, and the pool lets go of what nobody holds.
+  RefPtr<RenderTexture> now = RenderTexture::create(16, 16);
+  now->beginWithClear(0, 0, 0, 0);
+  now->setColorMask({.r = true, .g = false, .b = false, .a = true});
+  now->visitNodeAsShown(s);
+  ASSERT_TRUE(now->endAndRender());
+  EXPECT_TRUE(near(at(now.get(), 8, 8), {255, 0, 0, 255}, 0));
+  EXPECT_EQ(renderer().pendingPasses(), 1u) << "a queued pass waits for render()";
+  // The pass's mask held for that pass only: the queued pass and the next frame write all
+  // four channels.
+  renderer().render();
+  EXPECT_TRUE(near(at(queued, 8, 8), {0, 255, 0, 255}, 0));
+  s->setPosition(100, 100);
+  scene->addChild(s);
+  frame();
+  EXPECT_TRUE(near(pixel(108, 108), {255, 255, 255, 255}, 0));
+  // A pass that starts again writes all four channels unless told otherwise.
+  now->beginWithClear(0, 0, 1, 1);
+  ASSERT_TRUE(now->endAndRender());
+  EXPECT_TRUE(near(at(now.get(), 8, 8), {0, 0, 255, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, APictureDrawnInAFrameStillDrawsIntoANewRenderTexture) {
+  // Making the render texture's own texture binds it; the next pass must not take the
+  // picture of the last frame for still bound.
+  Sprite* s = Sprite::create(picture("red.png", 8, 8, {255, 0, 0, 255}));
+  s->setPosition(20, 20);
+  scene->addChild(s);
+  frame();
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  rt->beginWithClear(0, 0, 0, 1);
+  rt->visitNode(s);
+  rt->end();
+  renderer().render();
+  EXPECT_TRUE(near(at(rt, 20, 20), {255, 0, 0, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, AScissorLimitsThePassAndEndsWithIt) {
+  RenderTexture* rt = RenderTexture::create(16, 16);
+  Sprite* s = Sprite::create(picture("red.png", 16, 16, {255, 0, 0, 255}));
+  s->setAnchorPoint({0, 0});
+  rt->beginWithClear(0, 1, 0, 1);
+  ASSERT_TRUE(rt->endAndRender());
+  // Only the 4 x 2 pixels from (5, 6) are cleared and drawn; the rest stays green.
+  rt->beginWithClear(0, 0, 1, 1);
+  rt->setScissor({5, 6, 4, 2});
+  rt->visitNodeAsShown(s);
+  ASSERT_TRUE(rt->endAndRender());
+  EXPECT_TRUE(near(at(rt, 5, 6), {255, 0, 0, 255}, 0));
+  EXPECT_TRUE(near(at(rt, 8, 7), {255, 0, 0, 255}, 0));
+  for (auto [x, y] : {std::pair{4, 6}, std::pair{9, 6}, std::pair{5, 5}, std::pair{5, 8}}) {
+    EXPECT_TRUE(near(at(rt, x, y), {0, 255, 0, 255}, 0)) << x << "," << y;
+  }
+  // The next pass and the next frame cover everything again.
+  rt->beginWithClear(0, 0, 1, 1);
+  ASSERT_TRUE(rt->endAndRender());
+  EXPECT_TRUE(near(at(rt, 0, 0), {0, 0, 255, 255}, 0));
+  s->setPosition(500, 300);
+  scene->addChild(s);
+  frame();
+  EXPECT_TRUE(near(pixel(501, 301), {255, 0, 0, 255}, 0));
+  EXPECT_TRUE(near(pixel(100, 100), {0, 0, 0, 255}, 0));
+}
+
+TEST_F(RenderTextureTest, ANodeVisitedAsShownLandsWhereTheWindowShowsIt) {
+  // A 20 x 10 picture, left half red, right half green, inside a turned, scaled and faded
+  // parent: the render texture must hold the same pixels as the window.
+  Image img = solidImage(20, 10, {255, 0, 0, 255});
+  for (int y = 0; y < 10; ++y)
+    for (int x = 10; x < 20; ++x) {
+      uint8_t* p = &img.rgba[(static_cast<size_t>(y) * 20 + x) * 4];
+      p[0] = 0;
+      p[1] = 255;
+    }
+  Node* parent = Node::create();
+  parent->setPosition(300, 200);
+  parent->setRotation(90);
+  parent->setScale(3, 2);
+  parent->setOpacity(128);
+  Sprite* s = Sprite::createWithTexture(Texture::createWithImage(img));
+  s->setPosition(10, 5);
+  s->setRotation(30);
+  parent->addChild(s);
+  scene->addChild(parent);
+  frame();
+  RenderTexture* rt = RenderTexture::create(960, 640);
+  rt->beginWithClear(0, 0, 0, 1);
+  rt->visitNodeAsShown(s);
+  ASSERT_TRUE(rt->endAndRender());
+  int differing = 0, lit = 0;
+  for (int y = 130; y < 210; y += 2)
+    for (int x = 285; x < 335; x += 2) {
+      const Color4B w = pixel(x, y);
+      differing += !near(at(rt, x, y), w, 1);
+      lit += w.r > 0 || w.g > 0;
+    }
+  EXPECT_EQ(differing, 0);
+  EXPECT_GT(lit, 100) << "the sprite was drawn in the sampled area";
+}
+
+TEST_F(RenderTextureTest, AStyleReplacesTheProgramAndBlendOfTheWholeSubtreeForThePassOnly) {
+  ShaderProgram* program = ShaderProgram::createWithSource(kSolidVsh, kSolidFsh, "solid");
+  ShaderState* blue = ShaderState::create(program);
+  blue->setUniformInt("u_color_red", 0);
+  blue->setUniformInt("u_color_blue", 255);
+  Sprite* s = Sprite::create(picture("red.png", 10, 10, {255, 0, 0, 255}));
+  s->setPosition(10, 10);
+  Sprite* child = Sprite::create(picture("green.png", 4, 4, {0, 255, 0, 255}));
+  child->setPosition(20, 5);  // beside its parent: (23..27, 8..12) in the world
+  s->addChild(child);
+  RenderTexture* rt = RenderTexture::create(32, 32);
+  // Twice additively over a grey background: blue adds up, red and green stay grey.
+  rt->beginWithClear(0.25f, 0.25f, 0.25f, 1);
+  rt->visitNodeAsShown(s, DrawStyle{blue, BlendFunc::additive()});
+  rt->visitNodeAsShown(s, DrawStyle{blue, BlendFunc::additive()});
+  ASSERT_TRUE(rt->endAndRender());
+  EXPECT_TRUE(near(at(rt, 10, 10), {64, 64, 255, 255}, 1));
+  EXPECT_TRUE(near(at(rt, 25, 10), {64, 64, 255, 255}, 1));
+  EXPECT_EQ(s->getShaderState(), nullptr);
+  EXPECT_EQ(s->getBlendFunc(), BlendFunc::premultiplied());
+}
+
+TEST_F(RenderTextureTest, EndAndRenderIsRefusedFromInsideADrawCommand) {
+  RenderTexture* inner = RenderTexture::create(8, 8);
+  bool drawn = true;
+  scene->addChild(Node::create());
+  RenderTexture* outer = RenderTexture::create(8, 8);
+  outer->beginWithClear(0, 0, 0, 0);
+  outer->commands().addCustom(0, [&] {
+    inner->beginWithClear(1, 0, 0, 1);
+    drawn = inner->endAndRender();
+  });
+  ASSERT_TRUE(outer->endAndRender());
+  EXPECT_FALSE(drawn);
+  EXPECT_FALSE(inner->isDrawing());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <csignal>
 #include <filesystem>
@@ -187,6 +190,51 @@ TEST_F(SettingsTest, CorruptOrUnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
   EXPECT_TRUE(fs::is_directory(path() + ".corrupt-6"));
 }
 
+// In a child process that cannot read the file (as another user when the tests run as root,
+// who reads everything), opens the store, writes and flushes. Bits of the exit status: 1
+// a value was loaded, 2 a write was not visible, 4 a flush claimed to have saved; 100 the
+// child could not become another user.
+int openUnreadableInChild(const std::string& file) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(100);
+    int status = 0;
+    {
+      Settings s;
+      s.open(file);
+      if (s.contains("soundState")) status |= 1;
+      s.setBool("soundState", false);
+      if (s.getBool("soundState", true)) status |= 2;
+      if (s.flush()) status |= 4;
+    }
+    ::_exit(status);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+TEST_F(SettingsTest, FileThatCannotBeReadIsLeftAsItIsAndNeverWrittenOver) {
+  const std::string text = "{\"soundState\": true, \"levelNumber\": 7}";
+  dir.write("settings.json", text);
+  fs::permissions(dir.path(), fs::perms::all);  // the other user could replace it
+  fs::permissions(path(), fs::perms::none);
+  ::testing::internal::CaptureStderr();
+  const int child = openUnreadableInChild(path());
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  fs::permissions(path(), fs::perms::owner_read | fs::perms::owner_write);
+  if (child == 100) GTEST_SKIP() << "cannot run as another user here";
+
+  EXPECT_EQ(child, 0) << "1 loaded, 2 write not visible, 4 flush claimed to save";
+  EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+  EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+  EXPECT_EQ(TempDir::read(path()), text);
+  EXPECT_FALSE(fs::exists(path() + ".corrupt-1"));
+  Settings later;  // readable again: nothing was lost
+  later.open(path());
+  EXPECT_EQ(later.getInt("levelNumber"), 7);
+}
+
 TEST_F(SettingsTest, UnknownValueTypesAreSkippedAndTheRestLoads) {
   dir.write("settings.json",
             R"({"real": 1.5, "null": null, "list": [1], "big": 99999999999, "ok": true,
@@ -289,6 +337,45 @@ TEST_F(SettingsTest, WritesThatTheFileCouldNotHoldAreRefused) {
   Settings reread;
   reread.open(path());
   EXPECT_EQ(reread.getString("k"), "kept");
+}
+
+TEST_F(SettingsTest, FileOverTheBudgetIsKeptAsideAndAFullStoreStillTakesWritesThatDoNotGrow) {
+  // Under the reader's limit, over the store's budget: loaded as it was, it refused every
+  // later write, even the bool that lets the main menu take touches again.
+  const std::string big(Settings::kMaxTotalBytes, 'x');
+  const std::string text = "{\"isAdShowing\": true, \"promo\": \"" + big + "\"}";
+  dir.write("settings.json", text);
+  {
+    Settings s;
+    EXPECT_EQ(logLinesWith("kept it as", [&] { s.open(path()); }), 1);
+    EXPECT_FALSE(s.contains("isAdShowing"));
+    EXPECT_TRUE(TempDir::read(path() + ".corrupt-1") == text) << "kept byte for byte";
+    s.setBool("isAdShowing", false);
+    EXPECT_TRUE(s.flush());
+  }
+
+  // Filled to the byte: what grows is refused, what does not grow is always taken.
+  Settings s;
+  s.open(path());
+  s.setBool("isAdShowing", true);
+  const size_t used = std::string("isAdShowing").size() + std::string("promo").size();
+  s.setString("promo", std::string(Settings::kMaxTotalBytes - used, 'p'));
+  ASSERT_EQ(s.getString("promo").size(), Settings::kMaxTotalBytes - used);
+  logLinesWith("refused", [&] {
+    s.setString("promo", s.getString("promo") + "p");
+    s.setBool("newKey", true);
+  });
+  EXPECT_EQ(s.getString("promo").size(), Settings::kMaxTotalBytes - used) << "grew";
+  EXPECT_FALSE(s.contains("newKey"));
+  EXPECT_EQ(logLinesWith("refused",
+                         [&] {
+                           s.setBool("isAdShowing", false);
+                           s.setString("promo", std::string(Settings::kMaxTotalBytes - used, 'q'));
+                           s.setString("promo", "NULL");
+                         }),
+            0);
+  EXPECT_FALSE(s.getBool("isAdShowing", true));
+  EXPECT_EQ(s.getString("promo"), "NULL");
 }
 
 TEST_F(SettingsTest, StoreThatWasNeverOpenedLivesInMemory) {

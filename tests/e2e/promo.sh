@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# End to end with the sample promotion server: promo.sh CASE GAME SERVER WORK_DIR THIS_DIR
+# Each case starts its own server (a free port, a fault if asked) and stops it at the end.
+set -uo pipefail
+case_name=$1 game=$2 server=$3 work=$4 here=$5
+rm -rf "$work" && mkdir -p "$work"
+export TUMBLEBERRY_URL_OPENER=true
+server_pid=
+trap '[ -n "$server_pid" ] && kill $server_pid 2>/dev/null' EXIT
+
+fail() { echo "e2e $case_name: $*" >&2; exit 1; }
+
+start_server() {  # start_server [server options]
+  [ -n "$server_pid" ] && { kill $server_pid; wait $server_pid 2>/dev/null; }
+  rm -f "$work/port"
+  "$server" --quiet --port-file "$work/port" "$@" >"$work/server.log" 2>&1 &
+  server_pid=$!
+  for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
+  [ -s "$work/port" ] || fail "the promotion server did not start: $(cat "$work/server.log")"
+  url="http://127.0.0.1:$(cat "$work/port")"
+}
+
+play() {  # play DATA_DIR TRACE
+  "$game" --headless --data-dir "$1" --script "$here/promo-launch.script" --trace "$2" \
+    --promo-url "$url"
+}
+
+setting() {  # setting TRACE KEY: the last value written
+  grep "\"kind\":\"setting\",\"key\":\"$2\"" "$1" | tail -1 | sed 's/.*"value"://; s/}$//'
+}
+
+is_png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a" ]; }
+
+case $case_name in
+  promo_served)
+    start_server
+    play "$work/data" "$work/t.jsonl" || fail "the game failed"
+    for key in downloadExitImageComplete downloadAdImageComplete downloadThumbImageComplete; do
+      [ "$(setting "$work/t.jsonl" $key)" = true ] || fail "$key is not true"
+    done
+    for f in exitImage.png adImage.png newImage.png; do
+      is_png "$work/data/$f" || fail "$f is not a picture"
+    done
+    grep -q '"kind":"http","tag":"Get Response","status":200' "$work/t.jsonl" || fail "no http event"
+    [ "$(grep -c '"kind":"download","batch":"[a-zA-Z]*","result":"ok"' "$work/t.jsonl")" = 3 ] \
+      || fail "not three downloads: $(grep '"kind":"download"' "$work/t.jsonl")"
+    # The same server, a second run from scratch: the same trace, frame for frame.
+    rm -rf "$work/data"
+    play "$work/data" "$work/t2.jsonl" || fail "the second run failed"
+    cmp "$work/t.jsonl" "$work/t2.jsonl" || fail "two runs against one server differ"
+    ;;
+  promo_faults)
+    for fault in down slow 500 404 short huge garbage drop notpng; do
+      start_server --fault "$fault"
+      data="$work/data-$fault" trace="$work/t-$fault.jsonl"
+      play "$data" "$trace" 2>"$work/err-$fault" || fail "$fault: the game failed: $(tail -3 "$work/err-$fault")"
+      for key in downloadExitImageComplete downloadAdImageComplete downloadThumbImageComplete; do
+        [ "$(setting "$trace" $key)" = false ] || fail "$fault: $key is not false"
+      done
+      for f in exitImage.png adImage.png newImage.png; do
+        [ ! -e "$data/$f" ] || fail "$fault: $f exists, yet it is no whole picture"
+      done
+      ls "$data" | grep -q '\.part$' && fail "$fault: a part file is left: $(ls "$data")"
+      if [ "$fault" = slow ]; then
+        grep -q '"kind":"http"' "$trace" && fail "slow: a request answered after the shut-down"
+        [ "$(setting "$trace" laodingImages)" = true ] || fail "slow: laodingImages changed"
+      fi
+    done
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "e2e $case_name: ok"
