@@ -117,9 +117,9 @@ TEST_F(ClassRoomBandTest, TheFinishedBandGoesToAClassmateAndTheDeskButtonLightsU
       {9.5, effect("sounds/when-reach-band-to-other-girl.mp3")},
       {9.5, since({"clip", {{"clip", "btnAni3"}, {"loop", "true"}}})},
   };
-  for (const auto& [at, seen] : table) {
-    ASSERT_EQ(seen.size(), 1u) << at;
-    EXPECT_NEAR(seen[0], due(t0 + at), 1e-9) << at;
+  for (const auto& [when, seen] : table) {
+    ASSERT_EQ(seen.size(), 1u) << when;
+    EXPECT_NEAR(seen[0], due(t0 + when), 1e-9) << when;
   }
   EXPECT_TRUE(a->bandNode->isVisible());
   EXPECT_TRUE(a->shineStarParticle->isActive());

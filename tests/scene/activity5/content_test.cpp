@@ -157,11 +157,12 @@ std::vector<std::string> changedBy(Node* root, const std::function<void()>& touc
   touch();
   const auto after = snapshot(root);
   std::vector<std::string> out;
-  for (const auto& [path, look] : before) {
+  for (const auto& entry : before) {
+    const std::string& path = entry.first;
     const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
       return path.find("/" + s) != std::string::npos;
     });
-    if (!skipped && !(after.at(path) == look)) out.push_back(path);
+    if (!skipped && !(after.at(path) == entry.second)) out.push_back(path);
   }
   return out;
 }

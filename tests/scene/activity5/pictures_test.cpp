@@ -110,9 +110,9 @@ TEST_F(ClassRoomPicturesTest, AfterTheLastPictureTheClassmatesSitDownAndTheBandB
       {12, effect("sounds/braslet-clickstr.mp3")},
       {12, since({"clip", {{"clip", "btnAni2"}, {"loop", "true"}}})},
   };
-  for (const auto& [at, seen] : table) {
-    ASSERT_EQ(seen.size(), 1u) << at;
-    EXPECT_NEAR(seen[0], due(t0 + at), 1e-9) << at;
+  for (const auto& [when, seen] : table) {
+    ASSERT_EQ(seen.size(), 1u) << when;
+    EXPECT_NEAR(seen[0], due(t0 + when), 1e-9) << when;
   }
   // The completion stars one a second from 10 s: the last bursts at 14 s.
   run(13.95 - (now() - t0));

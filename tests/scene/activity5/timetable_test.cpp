@@ -77,10 +77,10 @@ TEST_F(ClassRoomTimetableTest, TheLastCardHangsTheTimetableOnTheWallAndTheOverla
       {2.5, effect("sounds/when-star-particles-show.mp3")},
       {4.5, clip("inComingSE", "levelUpMenu.csb")},
   };
-  for (const auto& [at, seen] : table) {
-    ASSERT_EQ(seen.size(), 1u) << at;
+  for (const auto& [when, seen] : table) {
+    ASSERT_EQ(seen.size(), 1u) << when;
     // The overlay starts its entrance a frame after it is added.
-    EXPECT_NEAR(seen[0], due(t0 + at) + (at == 4.5 ? 1 / 60.0 : 0), 1e-9) << at;
+    EXPECT_NEAR(seen[0], due(t0 + when) + (when == 4.5 ? 1 / 60.0 : 0), 1e-9) << when;
   }
   LevelUp* overlay = nullptr;
   for (engine::Node* c : a->getChildren()) {
