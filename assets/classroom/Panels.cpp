@@ -206,15 +206,14 @@ void popIn(TimelineBuilder& tl, const std::string& node, int from, int to) {
   tl.scale(node, to, 1.f);
 }
 
-// A bubble with three more contents and two more announcements than the builder's: the clips
+// A bubble with two more contents and two more announcements than the builder's: the clips
 // "PopUpcome1" / "PopUpOut1" show "Text3", "PopUpcome2" / "PopUpOut2" "Text4".
 void addAnnouncements(PictureStore& pics, LayoutDocument& doc, const std::string& folder,
                       Image text3, Image text4) {
   LayoutNode& pop = doc.root.children.front();
-  const LayoutNode& text1 = pop.children[1];
+  const Vec2 textAt = pop.children[1].position;  // where "Text1" sits
   for (auto [name, img] : {std::pair{"Text3", &text3}, std::pair{"Text4", &text4}}) {
-    LayoutNode t =
-        spriteOf(name, pics.add(folder + "/" + name + ".png", std::move(*img)), text1.position);
+    LayoutNode t = spriteOf(name, pics.add(folder + "/" + name + ".png", std::move(*img)), textAt);
     t.opacity = 0;
     pop.children.push_back(t);
   }
