@@ -1,7 +1,9 @@
 #include "app/GameScenes.h"
 
+#include "activities/GamePlaySceneClassGame.h"
 #include "activities/GamePlaySceneClassRoom.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
+#include "activities/GamePlaySceneItemFinding.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -17,9 +19,9 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
       nullptr,                                    // 2 spa
       nullptr,                                    // 3 getting ready for school
-      nullptr,                                    // 4 item finding
+      &GamePlaySceneItemFinding::createScene,     // 4 item finding
       &GamePlaySceneClassRoom::createScene,       // 5 class room
-      nullptr,                                    // 6 class game
+      &GamePlaySceneClassGame::createScene,       // 6 class game
       nullptr,                                    // 7 eating
       nullptr,                                    // 8 cooking
       nullptr,                                    // 9 sleeping

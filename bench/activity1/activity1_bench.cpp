@@ -5,6 +5,8 @@
 // breathing characters and the flowers, all at once.
 #include <benchmark/benchmark.h>
 
+#include "bench/GameBench.h"
+
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "app/TumbleberryApp.h"
 #include "engine/action/ActionManager.h"
@@ -25,18 +27,8 @@ using tumbleberry::GamePlaySceneFirstDaySchool;
 
 constexpr int kFramesPerRun = 120;  // two seconds of the dream
 
-void prepare() {
-  setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  FileUtils& files = FileUtils::instance();
-  files.setAssetRoot(TB_ASSET_DIR);
-  files.clearSearchPaths();
-  for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
-  Audio::instance().startSilent();
-}
-
 void BM_BuildFirstDaySchool(benchmark::State& state) {
-  prepare();
-  Director director;
+  GameBench game;
   for (auto _ : state) {
     Scene* scene = GamePlaySceneFirstDaySchool::createScene();
     benchmark::DoNotOptimize(scene);
@@ -62,8 +54,8 @@ void toTheDream(Director& director) {
 // Per frame: the scheduler (actions, timelines, particles), with or without building the
 // frame's draw data.
 void dreamFrames(benchmark::State& state, bool visit) {
-  prepare();
-  Director director;
+  GameBench game;
+  Director& director = game.director;
   director.setDrawingEnabled(false);
   DrawList list;
   size_t actions = 0;

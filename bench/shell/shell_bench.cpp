@@ -3,6 +3,8 @@
 // one frame of each while it runs (timelines, particles, the boy's frame animation).
 #include <benchmark/benchmark.h>
 
+#include "bench/GameBench.h"
+
 #include "app/TumbleberryApp.h"
 #include "engine/action/ActionManager.h"
 #include "engine/audio/Audio.h"
@@ -19,19 +21,9 @@ namespace {
 
 using namespace engine;
 
-void prepare() {
-  setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  FileUtils& files = FileUtils::instance();
-  files.setAssetRoot(TB_ASSET_DIR);
-  files.clearSearchPaths();
-  for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
-  Audio::instance().startSilent();
-}
-
 template <Scene* (*Make)()>
 void BM_BuildScene(benchmark::State& state) {
-  prepare();
-  Director director;
+  GameBench game;
   for (auto _ : state) {
     Scene* scene = Make();
     benchmark::DoNotOptimize(scene);
@@ -49,8 +41,8 @@ BENCHMARK(BM_BuildScene<&tumbleberry::GamePlaySceneSelection::createScene>)
 // Frames of a running scene, after its entry animations have started.
 template <Scene* (*Make)()>
 void BM_SceneFrame(benchmark::State& state) {
-  prepare();
-  Director director;
+  GameBench game;
+  Director& director = game.director;
   director.setDrawingEnabled(false);
   director.runWithScene(Make());
   director.advance(2);

@@ -1,6 +1,7 @@
 #pragma once
 // Several things to tap of which at most one reacts to a touch: the first armed one, in
-// order, whose box holds the touch. Each has its own armed flag, so a group can wait for its
+// order, whose box holds the touch (or, with everyHit, every armed one under it: keys that
+// touch or overlap sound together). Each has its own armed flag, so a group can wait for its
 // buttons one after the other (step buttons) or all at once.
 //
 //   TapGroup<4> steps{"steps", [this](int i) { stepButtonPressed(i); }};
@@ -21,6 +22,7 @@ class TapGroupBase : public Control {
   void setArmed(bool on) override;
 
   bool needsVisible = false;  // hidden members do not react
+  bool everyHit = false;      // every armed member under the touch reacts, in order
 
  protected:
   TapGroupBase(std::string name, std::function<void(int)> onTap)

@@ -113,6 +113,24 @@ case $case_name in
     head -n "$n" "$work/live.jsonl" | cmp - "$work/replay.jsonl" \
       || fail "the replay's trace differs from the live session's"
     ;;
+  activity04)
+    # Activity 4 alone: launch, the map's fourth button, then its autoplay script without the
+    # two lines that come from activity 3's overlay; it must end on activity 4's own overlay,
+    # whose replay starts activity 4 again.
+    {
+      cat "$scripts/launch.script"
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button3\n'
+      printf 'release 480 600\nuntil scene GamePlaySceneItemFinding 2\n'
+      sed -n '/^until scene GamePlaySceneItemFinding/,$p' "$scripts/activity04.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneItemFinding 3\n'
+    } >"$work/a4.script"
+    play "$work/a4.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity04.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a4-17-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
   activity05)
     # Activity 5 alone: launch, the map's fifth button, then its autoplay script without the
     # two lines that come from activity 4's overlay. It must end on activity 5's own overlay,
@@ -129,6 +147,24 @@ case $case_name in
       fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
     fi
     [ -s "$work/shots/a5-22-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
+  activity06)
+    # Activity 6 alone: launch, the map's sixth button, then its autoplay script without the
+    # two lines that come from activity 5's overlay; it must end on activity 6's own overlay,
+    # whose replay starts activity 6 again.
+    {
+      cat "$scripts/launch.script"
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button5\n'
+      printf 'release 480 600\nuntil scene GamePlaySceneClassGame 2\n'
+      sed -n '/^until scene GamePlaySceneClassGame/,$p' "$scripts/activity06.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneClassGame 3\n'
+    } >"$work/a6.script"
+    play "$work/a6.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity06.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a6-26-level-complete.png" ] || fail "no picture of the overlay"
     ;;
   *)
     fail "unknown case"

@@ -66,6 +66,25 @@ TEST_F(ControlsTest, ATapGroupLetsTheFirstArmedHitReactOncePerTouch) {
   EXPECT_EQ(taps, (std::vector<int>{1, 0}));
 }
 
+// Keys side by side: a touch on their common edge, or where they overlap, presses each armed
+// one under it, in order; a disarmed one stays silent.
+TEST_F(ControlsTest, ATapGroupWithEveryHitLetsEachArmedMemberUnderTheTouchReact) {
+  std::vector<int> taps;
+  TapGroup<4> keys{"keys", [&](int i) { taps.push_back(i); }};
+  keys.everyHit = true;
+  keys.nodes = {box(0, 0), box(100, 0), box(150, 0), box(300, 0)};  // 0|1 touch, 1 and 2 overlap
+  keys.armed = {true, true, true, true};
+  EXPECT_EQ(keys.began(world(onGroup(50, 0))), Control::Began::Reacted);
+  EXPECT_EQ(taps, (std::vector<int>{0, 1}));
+  taps.clear();
+  keys.armed[2] = false;
+  keys.began(world(onGroup(120, 0)));
+  EXPECT_EQ(taps, (std::vector<int>{1}));
+  taps.clear();
+  EXPECT_EQ(keys.began(world(onGroup(230, 0))), Control::Began::Passed);
+  EXPECT_TRUE(taps.empty());
+}
+
 // A three-step drag (the same item offered three times, a target each), dropped at the first
 // move whose boxes overlap.
 class DragTest : public ControlsTest {

@@ -39,6 +39,7 @@ std::optional<SoxStats> soxStats(const fs::path& file) {
     if (line.starts_with("Length (seconds)")) stats.seconds = value();
     if (line.starts_with("Maximum amplitude")) stats.maxAmplitude = value();
     if (line.starts_with("RMS     amplitude")) stats.rms = value();
+    if (line.starts_with("Rough   frequency")) stats.roughFrequency = value();
   }
   fs::remove(log);
   const bool read = stats.seconds >= 0 && stats.maxAmplitude >= 0 && stats.rms >= 0;

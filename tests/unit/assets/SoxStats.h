@@ -10,6 +10,7 @@ struct SoxStats {
   double seconds = 0;
   double maxAmplitude = 0;
   double rms = 0;
+  double roughFrequency = 0;  // Hz, sox's estimate from the signal and its slope
 };
 
 // Empty when sox cannot decode the file.

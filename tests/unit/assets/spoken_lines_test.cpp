@@ -37,6 +37,29 @@ const SpokenLine kLines[] = {
     {"sounds/ri8-answer-8.mp3", kAnyLine, "the player's answer"},
     {"sounds/find-ri8-answer.mp3", 1.0, "the second question's sound"},
     {"sounds/when-having-stars.mp3", kAnyLine, "the player's next star"},
+    // Activity 4, item finding: the girl names each thing while her lips move (two seconds the
+    // first time, four after), she is glad a second after a drop and asks again 2.5 s later,
+    // and her mother speaks for two seconds.
+    {"sounds/4thLevel/ask1.mp3", 2.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask2.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask3.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask4.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask5.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask6.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask7.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask8.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask9.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask10.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask11.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/4thLevel/ask12.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/ItemfindingExp/0.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/1.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/2.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/3.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/4.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/5.mp3", 2.5, "the girl's next request"},
+    {"sounds/ItemfindingExp/6.mp3", 2.5, "the girl's next request"},
+    {"sounds/4thLevel/popup.mp3", 2.0, "the mother's lips stop"},
     // Activity 5, the class room: the first announcement's two lines share two seconds (the
     // bubble changes between them), the others have two seconds each until the lips stop.
     {"sounds/ClassRoomscene/pop1.mp3", 1.0, "the bubble changes and the second line starts"},
@@ -46,6 +69,15 @@ const SpokenLine kLines[] = {
     {"sounds/braslet-clickstr.mp3", kAnyLine, "the player's tap on the band button"},
     {"sounds/classpopup.mp3", 3.0, "the classmate's bubble goes"},
     {"sounds/scdulestr.mp3", kAnyLine, "the player's tap on the timetable button"},
+    // Activity 6, the class game: the teacher talks for four seconds; the classmates' call to
+    // watch the coin ends before the glasses move, their praise of a found coin before the
+    // board's sparkle, their cheer before the closing stars.
+    {"sounds/playingscene/popup.mp3", 4.0, "the teacher's lips stop"},
+    {"sounds/coin-findingstr.mp3", 2.0, "the glasses start to move"},
+    {"sounds/finding-coin.mp3", 2.5, "the board's sparkle sound"},
+    {"sounds/piano-playingstr.mp3", kAnyLine, "the player's first key"},
+    {"sounds/draw-sketchstr.mp3", kAnyLine, "the player takes the pencil"},
+    {"sounds/when-win.mp3", 3.0, "the closing stars' sound"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.

@@ -1,0 +1,112 @@
+// Activity 4 without a window: building its scene (the main layout with its five sub-layouts,
+// nine timelines, every picture decoded again after the texture purge the set-up does), and its
+// frames while a school thing is dragged: a touch-moved every frame (the thing and its sparkle
+// trail follow, the drop test against the bag), the sparkle burst, the hand tapping on the bag,
+// both characters breathing.
+#include <benchmark/benchmark.h>
+
+#include "bench/GameBench.h"
+
+#include <cmath>
+
+#include "activities/GamePlaySceneItemFinding.h"
+#include "app/GameScenes.h"
+#include "app/TumbleberryApp.h"
+#include "engine/action/ActionManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/AppIdentity.h"
+#include "engine/core/Director.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/harness/NodeFinder.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/TextureCache.h"
+#include "framework/GameServices.h"
+
+namespace {
+
+using namespace engine;
+using tumbleberry::GamePlaySceneItemFinding;
+
+constexpr int kFramesPerRun = 120;  // two seconds of dragging
+
+void BM_BuildItemFinding(benchmark::State& state) {
+  GameBench game;
+  for (auto _ : state) {
+    Scene* scene = GamePlaySceneItemFinding::createScene();
+    benchmark::DoNotOptimize(scene);
+    AutoreleasePool::shared().drain();
+  }
+  TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_BuildItemFinding)->Unit(benchmark::kMillisecond);
+
+// A fresh scene played to the first request's end, and the pencil picked up; false if it
+// could not be.
+bool pickThePencil(Director& director, Vec2& at) {
+  Scene* scene = GamePlaySceneItemFinding::createScene();
+  director.replaceScene(scene);
+  director.advance(6.1);
+  Node* pencil = harness::findNode(scene, "item1");
+  if (!pencil) return false;
+  at = harness::worldCentre(pencil);
+  director.eventDispatcher().touchBegan(0, at);
+  for (Node* child : scene->getChildren()) {
+    if (auto* activity = dynamic_cast<GamePlaySceneItemFinding*>(child))
+      return activity->itemDragging[0];
+  }
+  return false;
+}
+
+// The finger circles over the room, well clear of the bag, one move per frame.
+Vec2 circling(int frame) {
+  const double a = frame * 0.08;
+  return {static_cast<float>(560 + 200 * std::cos(a)), static_cast<float>(420 + 80 * std::sin(a))};
+}
+
+void dragFrames(benchmark::State& state, bool visit) {
+  GameBench game;
+  Director& director = game.director;
+  director.setDrawingEnabled(false);
+  DrawList list;
+  size_t actions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Vec2 from;
+    if (!pickThePencil(director, from)) {
+      state.SkipWithError("the pencil could not be picked up");
+      break;
+    }
+    actions = director.actionManager().getNumberOfRunningActions();
+    state.ResumeTiming();
+    for (int i = 0; i < kFramesPerRun; ++i) {
+      director.eventDispatcher().touchMoved(0, circling(i));
+      director.mainLoop();
+      if (visit) {
+        list.clear();
+        director.visitRunningScene(list);
+        benchmark::DoNotOptimize(list);
+      }
+    }
+    state.PauseTiming();
+    director.eventDispatcher().touchEnded(0, from);
+    state.ResumeTiming();
+  }
+  state.counters["frame"] = benchmark::Counter(
+      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["actions"] = static_cast<double>(actions);
+  TextureCache::instance().removeAllTextures();
+}
+
+void BM_ItemFindingDragFrame(benchmark::State& state) {
+  dragFrames(state, false);
+}
+BENCHMARK(BM_ItemFindingDragFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_ItemFindingDragFrameWithDrawData(benchmark::State& state) {
+  dragFrames(state, true);
+}
+BENCHMARK(BM_ItemFindingDragFrameWithDrawData)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace
