@@ -8,19 +8,14 @@
 #include <string>
 
 #include "activities/GamePlaySceneClassRoom.h"
-#include "app/GameScenes.h"
-#include "app/TumbleberryApp.h"
+#include "bench/GameBench.h"
 #include "engine/action/ActionManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/AppIdentity.h"
 #include "engine/core/Director.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
 #include "engine/harness/NodeFinder.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/TextureCache.h"
-#include "framework/GameServices.h"
 
 namespace {
 
@@ -29,25 +24,8 @@ using tumbleberry::GamePlaySceneClassRoom;
 
 constexpr int kFramesPerRun = 600;  // ten seconds: three girls sit down, five stars burst
 
-void prepare() {
-  setAppIdentity("tumbleberry", "TUMBLEBERRY");
-  FileUtils& files = FileUtils::instance();
-  files.setAssetRoot(TB_ASSET_DIR);
-  files.clearSearchPaths();
-  for (const char* p : tumbleberry::TumbleberryApp::kSearchPaths) files.addSearchPath(p);
-  Audio::instance().startSilent();
-}
-
-// The game's shared services (the bridge, the scene table), as the app installs them.
-struct Services {
-  tumbleberry::GameServices services;
-  Services() { tumbleberry::fillSceneFactories(services.scenes); }
-};
-
 void BM_BuildClassRoom(benchmark::State& state) {
-  prepare();
-  Services services;
-  Director director;
+  GameBench game;
   for (auto _ : state) {
     Scene* scene = GamePlaySceneClassRoom::createScene();
     benchmark::DoNotOptimize(scene);
@@ -102,9 +80,8 @@ void toTheLastPicture(Director& director) {
 // Per frame: the scheduler (actions, timelines, particles), with or without building the
 // frame's draw data.
 void classmateFrames(benchmark::State& state, bool visit) {
-  prepare();
-  Services services;
-  Director director;
+  GameBench game;
+  Director& director = game.director;
   director.setDrawingEnabled(false);
   DrawList list;
   size_t actions = 0;
