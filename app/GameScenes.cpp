@@ -3,6 +3,7 @@
 #include "activities/GamePlaySceneClassGame.h"
 #include "activities/GamePlaySceneClassRoom.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
+#include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
@@ -16,16 +17,16 @@ void fillSceneFactories(SceneFactories& scenes) {
   // Activity n at index n - 1; an activity not built yet stays empty: its number does nothing
   // and its map button does not react.
   scenes.activities = {
-      &GamePlaySceneFirstDaySchool::createScene,  // 1 first day at school
-      nullptr,                                    // 2 spa
-      nullptr,                                    // 3 getting ready for school
-      &GamePlaySceneItemFinding::createScene,     // 4 item finding
-      &GamePlaySceneClassRoom::createScene,       // 5 class room
-      &GamePlaySceneClassGame::createScene,       // 6 class game
-      nullptr,                                    // 7 eating
-      nullptr,                                    // 8 cooking
-      nullptr,                                    // 9 sleeping
-      nullptr,                                    // 10 bedtime
+      &GamePlaySceneFirstDaySchool::createScene,      // 1 first day at school
+      nullptr,                                        // 2 spa
+      &GamePlaySceneGettingReadySchool::createScene,  // 3 getting ready for school
+      &GamePlaySceneItemFinding::createScene,         // 4 item finding
+      &GamePlaySceneClassRoom::createScene,           // 5 class room
+      &GamePlaySceneClassGame::createScene,           // 6 class game
+      nullptr,                                        // 7 eating
+      nullptr,                                        // 8 cooking
+      nullptr,                                        // 9 sleeping
+      nullptr,                                        // 10 bedtime
   };
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
     if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {

@@ -109,6 +109,7 @@ void ActivityScene::LoadButton() {
   const ActivityConfig& c = config();
   if (c.camera) {
     cameraButton = Sprite::create("camera.png");
+    cameraButton->setName("cameraButton");  // so scripts can find it
     cameraButton->setPosition(*c.camera);
     addChild(cameraButton, 1);
   }
@@ -196,6 +197,7 @@ void ActivityScene::ExplosionParticalPlay() {
 }
 
 void ActivityScene::completeActivity() {
+  handedOver_ = true;
   if (homeButton) homeButton->setVisible(false);
   if (nextButton) nextButton->setVisible(false);
   if (cameraButton) cameraButton->setVisible(false);
@@ -234,6 +236,10 @@ bool ActivityScene::nextTouched(Vec2 point) {
   return true;
 }
 
+bool ActivityScene::cameraHit(Vec2 point) const {
+  return cameraButton && cameraButton->getBoundingBox().containsPoint(point);
+}
+
 void ActivityScene::leaveFor(Scene* scene, const std::string& what) {
   if (Scene* next = builtOrNull(scene, what)) {
     runWithInterScene(next);
@@ -259,6 +265,7 @@ bool ActivityScene::onTouchBegan(Touch* touch) {
   // Home and next do not end the handler: the touch goes on through the activity's tests.
   homeTouched(p.layer);
   nextTouched(p.layer);
+  if (cameraHit(p.layer)) cameraTouched();
   if (tapParticle) {
     tapParticle->setPosition(p.layer);
     tapParticle->resetSystem();

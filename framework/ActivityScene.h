@@ -50,6 +50,8 @@ class ActivityScene : public loadAd {
   void ExplosionParticalPlay();
   // At the very end of the closing sequence: the level-complete overlay takes over.
   void completeActivity();
+  // The level-complete overlay has taken over (the buttons it hid stay hidden).
+  bool handedOver() const { return handedOver_; }
 
   // Every stage table of the activity, for tests that read them (which clip plays how long
   // before the next row). Stages that depend on a choice are given for one choice.
@@ -95,6 +97,9 @@ class ActivityScene : public loadAd {
   // The activity's touch controls, in the order a touch tests them (call once, in
   // loadActivity). A control that claims a touch-began ends that touch's tests.
   void setControls(std::vector<Control*> controls) { controls_ = std::move(controls); }
+  // The camera button's box holds a touch (after home and next, before the sparkle); only
+  // activities with a camera say what it does.
+  virtual void cameraTouched() {}
   // What no control says, after the controls' tests (rarely needed).
   virtual void activityTouchBegan(const TouchPoint& p) {}
   virtual void activityTouchMoved(const TouchPoint& p) {}
@@ -125,11 +130,13 @@ class ActivityScene : public loadAd {
  private:
   bool homeTouched(engine::Vec2 point);
   bool nextTouched(engine::Vec2 point);
+  bool cameraHit(engine::Vec2 point) const;
   void leaveFor(engine::Scene* scene, const std::string& what);
   void registerListeners();
   TouchPoint pointOf(const engine::Touch* touch) const;
 
   std::vector<Control*> controls_;
+  bool handedOver_ = false;
 };
 
 }  // namespace tumbleberry

@@ -78,6 +78,28 @@ case $case_name in
     grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' "$work/t.jsonl" \
       || fail "the autoplay did not reach the level-complete overlay"
     ;;
+  activity03)
+    # Activity 3 played alone: launch, the map's third button, its autoplay script from its
+    # third line on, and the overlay's home. The photo it takes is a 960 x 640 PNG.
+    mkdir -p "$work/scripts"
+    cp "$scripts/launch.script" "$here/activity03-entry.script" "$here/activity03-exit.script" \
+      "$work/scripts/"
+    tail -n +3 "$scripts/activity03.script" >"$work/scripts/activity03.script"
+    printf 'launch.script\nactivity03-entry.script\nactivity03.script\nactivity03-exit.script\n' \
+      >"$work/scripts/autoplay.list"
+    TUMBLEBERRY_SCRIPTS="$work/scripts" "$game" --headless --autoplay --data-dir "$work/data" \
+      --trace "$work/t.jsonl" || fail "activity 3 failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    grep -q '"kind":"capture","file":"GalleryImageName.png","result":true' "$work/t.jsonl" \
+      || fail "no photo was taken"
+    photo="$work/data/GalleryImageName.png"
+    [ "$(head -c 8 "$photo" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
+      || fail "the photo is not a PNG"
+    size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
+    [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
+    ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
     # headless, must give the same trace as the live session up to its last input.

@@ -35,6 +35,7 @@ class StubActivity : public ActivityScene {
   ActivityConfig stub;
   TapTarget probe{"probe", [this] { ++probeTaps; }};
   int probeTaps = 0;
+  int cameraTaps = 0;
   double begunAt = -1;
 
  protected:
@@ -51,6 +52,7 @@ class StubActivity : public ActivityScene {
     return true;
   }
   void beginActivity() override { begunAt = engine::Director::instance().getTotalTime(); }
+  void cameraTouched() override { ++cameraTaps; }
 };
 
 class SkeletonTest : public ActivityFixture<StubActivity>,
@@ -144,8 +146,22 @@ TEST_P(SkeletonTest, TheTapSparkleFollowsATouchAndStopsWhenItEnds) {
   EXPECT_EQ(a->probeTaps, 1);
 }
 
+// A touch in the camera's box is the activity's own camera step; the head goes on after it
+// (the sparkle, the controls). Without a camera there is no such step.
+TEST_P(SkeletonTest, TheCameraButtonsBoxCallsTheActivitysCameraStep) {
+  tap(probeAt());
+  EXPECT_EQ(a->cameraTaps, 0);
+  if (!row().camera) return;
+  press(*row().camera);
+  EXPECT_EQ(a->cameraTaps, 1);
+  EXPECT_EQ(a->tapParticle->getPosition(), *row().camera);
+  release(*row().camera);
+}
+
 TEST_P(SkeletonTest, TheHandOverHidesTheButtonsAndPutsTheOverlayOnTop) {
+  EXPECT_FALSE(a->handedOver());
   a->completeActivity();
+  EXPECT_TRUE(a->handedOver());
   EXPECT_FALSE(a->homeButton->isVisible());
   if (a->nextButton) {
     EXPECT_FALSE(a->nextButton->isVisible());

@@ -1,0 +1,368 @@
+// "GettingReady.csb", the main layout of activity 3, with every sub-layout the scene runs a
+// timeline of, the snapshot card, and the activity's two particle files.
+//
+// The main timeline brings each stage in and out, in the order they are played, so that the
+// frames at which the scene replays a clip (70, 360, 600, 840) and pauses the timeline (1170)
+// show the room exactly as it is at that moment:
+//   1..61 btnAni0 | 70 GlassBgShow | 140 ButtonGridRemove (the glasses grid) | 205 GlassesMove
+//   250 GlassesGridRemove | 300 btnAni1 | 360 ButtonGridRemove1 (dresses) | 430 DressMove
+//   480 DressGridRemove | 540 btnAni2 | 600 ButtonGridRemove2 (shoes) | 670 ShoesMove
+//   720 ShoesGridRemove | 780 btnAni3 | 840 TailBgShow | 920 CombWorking | 1170 btnAni4
+//   1220 PerfumeApply
+// The step buttons still to come wait pale; a used one stays a little faded.
+
+#include "assets/builders/HintHand.h"
+#include "assets/builders/ItemGrid.h"
+#include "assets/builders/Palette.h"
+#include "assets/builders/Particles.h"
+#include "assets/firstschool/FirstSchool.h"
+#include "assets/gettingready/GettingReady.h"
+#include "tools/assetgen/kit/AssetTree.h"
+#include "tools/assetgen/kit/Recipe.h"
+
+namespace assets::gettingready {
+namespace {
+
+using namespace palette;
+
+struct SubLayouts {
+  LayoutDocument flower, girl, mommy, glasses, tail, perfume, hand, indicator, card;
+};
+
+void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
+  writeLayout(out, "scenes/" + file, doc);
+}
+
+constexpr int kBtnFirst[5] = {1, 300, 540, 780, 1170};
+constexpr int kBtnUsed[4] = {m::frame::glassBgShow, m::frame::dressGrid, m::frame::shoesGrid,
+                             m::frame::tailBgShow};
+
+void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
+  tl.scale(node, first, 1.0f);
+  tl.scale(node, (first + last) / 2, peak);
+  tl.scale(node, last, 1.0f);
+}
+
+void stepButtons(TimelineBuilder& tl) {
+  for (int i = 0; i < 5; ++i) {
+    const std::string b = m::node::stepButtons[i];
+    tl.opacity(b, 0, i == 0 ? 255.f : 120.f, KeyEase::Hold);
+    tl.opacity(b, kBtnFirst[i], 255, KeyEase::Hold);
+    pulse(tl, b, kBtnFirst[i], kBtnFirst[i] + 40, 1.18f);
+    tl.clip(m::clip::stepButtonCalls[i], kBtnFirst[i], kBtnFirst[i] + 40);
+    if (i < 4) {
+      tl.opacity(b, kBtnUsed[i], 255);
+      tl.opacity(b, kBtnUsed[i] + 10, 150, KeyEase::Hold);
+    }
+  }
+  // The spray waits on the table, pulsing with the perfume, from its turn on.
+  tl.shown(m::node::perfume, 0, false);
+  tl.shown(m::node::perfume, kBtnFirst[4], true);
+  pulse(tl, m::node::perfume, kBtnFirst[4], kBtnFirst[4] + 40, 1.07f);
+}
+
+void boardComes(TimelineBuilder& tl, const std::string& board, int from, int to) {
+  tl.position(board, 0, kBoardAway, KeyEase::Hold);
+  tl.position(board, from, kBoardAway, KeyEase::QuadOut);
+  tl.position(board, to - 12, {-14, 0});
+  tl.position(board, to, {0, 0}, KeyEase::Hold);
+}
+
+void boardGoes(TimelineBuilder& tl, const std::string& board, int from, int to) {
+  tl.position(board, from, {0, 0}, KeyEase::QuadIn);
+  tl.position(board, to, kBoardAway, KeyEase::Hold);
+}
+
+void gridComes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
+  tl.position(grid, 0, kGridAway, KeyEase::Hold);
+  tl.position(grid, from, kGridAway, KeyEase::QuadOut);
+  tl.position(grid, to - 8, kGridIn + Vec2{0, 12});
+  tl.position(grid, to, kGridIn, KeyEase::Hold);
+}
+
+void gridGoes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
+  tl.position(grid, from, kGridIn, KeyEase::QuadIn);
+  tl.position(grid, to, kGridAway, KeyEase::Hold);
+}
+
+// A chosen picture flies from the grid to where it goes on the girl, at the size she wears
+// it, and disappears there as her own part takes it on.
+void flight(TimelineBuilder& tl, const std::string& node, int first, int last, Vec2 to,
+            float fromScale) {
+  const Vec2 start = kGridIn + Vec2{0, 20};
+  tl.shown(node, 0, false);
+  tl.shown(node, first, false);
+  tl.shown(node, first + 1, true);
+  tl.shown(node, last, false);
+  tl.position(node, 0, start, KeyEase::Hold);
+  tl.position(node, first + 1, start, KeyEase::QuadInOut);
+  tl.position(node, last - 2, to, KeyEase::Hold);
+  tl.position(node, last, start, KeyEase::Hold);
+  tl.scale(node, 0, fromScale, KeyEase::Hold);
+  tl.scale(node, first + 1, fromScale, KeyEase::QuadInOut);
+  tl.scale(node, last - 2, kGirlScale, KeyEase::Hold);
+  tl.scale(node, last, fromScale, KeyEase::Hold);
+}
+
+void glassesStage(TimelineBuilder& tl) {
+  const std::string board = m::node::glassesBoard, grid = m::node::glassesGrid;
+  boardComes(tl, board, m::frame::glassBgShow, 122);
+  tl.clip(m::clip::GlassBgShow, m::frame::glassBgShow, 122);
+  boardGoes(tl, board, 140, 166);
+  gridComes(tl, grid, 148, 190);
+  tl.clip(m::clip::ButtonGridRemove, 140, 190);
+  flight(tl, m::node::glassesMoving, 205, 245, girlFace(), 1.8f);
+  tl.clip(m::clip::GlassesMove, 205, 245);
+  gridGoes(tl, grid, 250, 282);
+  tl.clip(m::clip::GlassesGridRemove, 250, 282);
+}
+
+void dressAndShoesStages(TimelineBuilder& tl) {
+  gridComes(tl, m::node::coatGrid, m::frame::dressGrid + 2, 410);
+  tl.clip(m::clip::ButtonGridRemove1, m::frame::dressGrid, 410);
+  flight(tl, m::node::dressMoving, 430, 470, girlBody(), 1.9f);
+  tl.clip(m::clip::DressMove, 430, 470);
+  gridGoes(tl, m::node::coatGrid, 480, 512);
+  tl.clip(m::clip::DressGridRemove, 480, 512);
+  gridComes(tl, m::node::shoesGrid, m::frame::shoesGrid + 2, 650);
+  tl.clip(m::clip::ButtonGridRemove2, m::frame::shoesGrid, 650);
+  flight(tl, m::node::shoesMoving, 670, 710, girlFeetCentre(), 2.2f);
+  tl.clip(m::clip::ShoesMove, 670, 710);
+  gridGoes(tl, m::node::shoesGrid, 720, 752);
+  tl.clip(m::clip::ShoesGridRemove, 720, 752);
+}
+
+void hairStage(TimelineBuilder& tl) {
+  const std::string board = m::node::tailBoard;
+  boardComes(tl, board, m::frame::tailBgShow + 2, 896);
+  tl.clip(m::clip::TailBgShow, m::frame::tailBgShow, 896);
+  // The board goes; the comb works through her hair, the right side, the left, the top, and
+  // the bed-head tufts smooth away.
+  boardGoes(tl, board, 920, 944);
+  const Vec2 head = girlFace() + Vec2{0, 6};
+  const Vec2 right = head + Vec2{72, 54}, rightLow = head + Vec2{82, -46};
+  const Vec2 left = head + Vec2{-72, 54}, leftLow = head + Vec2{-82, -46};
+  const Vec2 top = head + Vec2{0, 96}, topLow = head + Vec2{0, 54};
+  struct Key {
+    int frame;
+    Vec2 at;
+    float turn;
+  };
+  const Key path[] = {{950, head + Vec2{60, 130}, -15},
+                      {964, right, -15},
+                      {988, rightLow, -15},
+                      {1000, right, -15},
+                      {1024, rightLow, -15},
+                      {1040, left, 15},
+                      {1064, leftLow, 15},
+                      {1076, left, 15},
+                      {1100, leftLow, 15},
+                      {1116, top, 0},
+                      {1134, topLow, 0},
+                      {1152, top + Vec2{20, 60}, 0}};
+  tl.shown("Comb", 0, false);
+  tl.shown("Comb", 950, true);
+  tl.shown("Comb", 1154, false);
+  tl.scale("Comb", 0, 0.9f, KeyEase::Hold);
+  tl.position("Comb", 0, path[0].at, KeyEase::Hold);
+  for (const Key& k : path) {
+    tl.position("Comb", k.frame, k.at, KeyEase::QuadInOut);
+    tl.rotation("Comb", k.frame, k.turn, KeyEase::QuadInOut);
+  }
+  tl.opacity("Comb", 950, 0);
+  tl.opacity("Comb", 960, 255, KeyEase::Hold);
+  const std::string tufts = std::string(m::node::girl) + "/Main/BodyBone/faceBone/HairBone/Messy";
+  tl.opacity(tufts, 0, 255, KeyEase::Hold);
+  tl.opacity(tufts, 964, 255);
+  tl.opacity(tufts, 1100, 0, KeyEase::Hold);
+  tl.clip(m::clip::CombWorking, 920, 1160);
+}
+
+void perfumeStage(TimelineBuilder& tl) {
+  // The scent rises round the girl in a pink cloud of hearts.
+  const int a = 1220, b = 1400;
+  tl.opacity("Mist", 0, 0, KeyEase::Hold);
+  tl.opacity("Mist", a, 0);
+  tl.opacity("Mist", a + 18, 255, KeyEase::Hold);
+  tl.opacity("Mist", b - 34, 255);
+  tl.opacity("Mist", b, 0, KeyEase::Hold);
+  tl.scale("Mist/Cloud", a, 0.7f);
+  tl.scale("Mist/Cloud", b, 1.5f);
+  for (int i = 0; i < 6; ++i) {
+    const std::string heart = "Mist/Heart" + std::to_string(i + 1);
+    const Vec2 base{-90.f + i * 36.f, -60.f + (i % 2) * 50.f};
+    const float sway = i % 2 ? 16.f : -16.f;
+    tl.position(heart, a, base, KeyEase::SineInOut);
+    tl.position(heart, a + 60, base + Vec2{sway, 40});
+    tl.position(heart, a + 120, base + Vec2{-sway, 90});
+    tl.position(heart, b, base + Vec2{sway, 140}, KeyEase::Hold);
+    tl.scale(heart, a, 0.4f);
+    tl.scale(heart, a + 40, 1.1f);
+    tl.scale(heart, b, 0.9f, KeyEase::Hold);
+  }
+  tl.clip(m::clip::PerfumeApply, a, b);
+}
+
+TimelineData mainTimeline() {
+  TimelineBuilder tl;
+  stepButtons(tl);
+  glassesStage(tl);
+  dressAndShoesStages(tl);
+  hairStage(tl);
+  perfumeStage(tl);
+  return tl.build();
+}
+
+SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics, Doll& girl) {
+  // The flowers are activity 1's: their pictures are made there.
+  PictureStore shared(out, false);
+  SubLayouts s{firstschool::flowerLayout(shared),
+               girlLayout(pics, girl),
+               mommyLayout(pics),
+               glassesLayout(pics),
+               tailLayout(pics),
+               perfumeLayout(pics),
+               hintHand(shared, m::node::hand, handAni1Spec()),
+               handIndicatorLayout(pics),
+               snapShotLayout(pics)};
+  writeSub(out, m::file::girl, s.girl);
+  writeSub(out, m::file::mommy, s.mommy);
+  writeSub(out, m::file::glasses, s.glasses);
+  writeSub(out, m::file::tail, s.tail);
+  writeSub(out, m::file::perfume, s.perfume);
+  writeSub(out, m::file::handIndicator, s.indicator);
+  writeSub(out, m::file::snapShot, s.card);
+  return s;
+}
+
+LayoutNode grid(PictureStore& pics, const char* name, const char* stem, const std::string& folder,
+                const Rgba& colour, std::vector<assetgen::Image> items) {
+  LayoutNode g =
+      itemGrid(pics, ItemGridSpec{name, stem, kScenes + "/" + folder, colour}, std::move(items));
+  g.position = kGridAway;
+  g.scaleX = g.scaleY = kGridScale;
+  return g;
+}
+
+LayoutNode mover(PictureStore& pics, const char* name, const std::string& texture) {
+  const assetgen::Image* pic = pics.find(texture);
+  if (!pic) throw assetgen::RecipeError("getting ready: " + texture + " is made after its use");
+  LayoutNode n = spriteOf(name, Picture{texture, pic->width(), pic->height()}, kGridIn);
+  n.visible = false;
+  return n;
+}
+
+ParticleSpec tailSparkle() {
+  // Stars bursting round her new braids.
+  ParticleSpec s;
+  s.texture = "star.png";
+  s.maxParticles = 50;
+  s.duration = 1.2;
+  s.speed = 150;
+  s.speedVariance = 50;
+  s.gravityY = -60;
+  s.sourceVarianceX = 90;
+  s.sourceVarianceY = 50;
+  s.life = 1.1;
+  s.lifeVariance = 0.3;
+  s.startSize = 26;
+  s.startSizeVariance = 8;
+  s.finishSize = 8;
+  s.startColor = {1.0, 0.85, 0.4, 1.0};
+  s.startColorVariance = {0.0, 0.15, 0.4, 0.0};
+  s.finishColor = {1.0, 0.6, 0.9, 0.0};
+  s.additive = true;
+  return s;
+}
+
+ParticleSpec complation() {
+  // The closing shower: coloured stars rising over the room and falling back.
+  ParticleSpec s;
+  s.texture = "star.png";
+  s.maxParticles = 180;
+  s.duration = 1.4;
+  s.angle = 90;
+  s.angleVariance = 30;
+  s.speed = 420;
+  s.speedVariance = 120;
+  s.gravityY = -380;
+  s.sourceVarianceX = 420;
+  s.sourceVarianceY = 20;
+  s.life = 2.4;
+  s.lifeVariance = 0.5;
+  s.startSize = 30;
+  s.startSizeVariance = 10;
+  s.finishSize = 14;
+  s.rotationEnd = 360;
+  s.rotationEndVariance = 180;
+  s.startColor = {1.0, 0.6, 0.8, 1.0};
+  s.startColorVariance = {0.0, 0.4, 0.2, 0.0};
+  s.finishColor = {1.0, 1.0, 1.0, 0.2};
+  return s;
+}
+
+TB_RECIPE("gettingready/particles", 1, [](assetgen::AssetTree& out) {
+  writeParticle(out, m::file::tailParticle, tailSparkle());
+  writeParticle(out, m::file::completion, complation());
+});
+
+TB_RECIPE("gettingready/layouts", 4, [](assetgen::AssetTree& out) {
+  PictureStore pics(out);
+  Doll girl = makeGirl(pics);
+  writeDressUp(pics, girl);
+  const SubLayouts sub = makeSubLayouts(out, pics, girl);
+
+  LayoutDocument doc;
+  doc.root = sceneRoot("GettingReady");
+  auto add = [&](LayoutNode n, int z) {
+    n.localZ = z;
+    doc.root.children.push_back(std::move(n));
+  };
+  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  add(embed(sub.flower, m::node::flower, kFlowersAt), 1);
+  add(embed(sub.perfume, m::node::perfume, kSprayAt), 1);
+  LayoutNode mommy = embed(sub.mommy, m::node::mommy, kMommyFeet);
+  mommy.scaleX = mommy.scaleY = kMommyScale;
+  add(mommy, 2);
+  LayoutNode girlNode = embed(sub.girl, m::node::girl, kGirlFeet);
+  girlNode.scaleX = girlNode.scaleY = kGirlScale;
+  add(girlNode, 3);
+  const Vec2 dummies[3] = {girlFace(), girlBody(), girlFeetCentre()};
+  for (int i = 0; i < 3; ++i) {
+    LayoutNode d = LayoutNode::group(m::node::dummies[i]);
+    d.position = dummies[i];
+    add(d, 3);
+  }
+  add(combNode(pics), 4);
+  add(mistNode(pics), 4);
+  for (int i = 0; i < 5; ++i) add(stepButton(pics, i), 5);
+  add(embed(sub.glasses, m::node::glassesBoard, kBoardAway), 6);
+  add(embed(sub.tail, m::node::tailBoard, kBoardAway), 6);
+  add(grid(pics, m::node::glassesGrid, m::node::glassesItem, "glassesGrid", kBlue, glassesItems()),
+      7);
+  add(grid(pics, m::node::coatGrid, m::node::dressItem, "dressGrid", kPink, dressItems(girl, pics)),
+      7);
+  add(grid(pics, m::node::shoesGrid, m::node::shoesItem, "shoesGrid", kOrange,
+           shoesItems(girl, pics)),
+      7);
+  add(mover(pics, m::node::glassesMoving, kDressUp + "/glasses/1.png"), 8);
+  add(mover(pics, m::node::dressMoving, kDressUp + "/Dresses/1.png"), 8);
+  add(mover(pics, m::node::shoesMoving, kDressUp + "/shoes/1.png"), 8);
+  LayoutNode hand = embed(sub.hand, m::node::hand, kTailAt + Vec2{-55, 132});
+  hand.visible = false;
+  add(hand, 9);
+  LayoutNode indicator = embed(sub.indicator, m::node::handIndicator, m::place::perfumeHome);
+  indicator.visible = false;
+  add(indicator, 9);
+  LayoutNode sparkle = LayoutNode::particle(m::node::tailParticle, m::file::tailParticle);
+  sparkle.position = girlFace() + Vec2{0, 30};
+  add(sparkle, 10);
+  LayoutNode stars = LayoutNode::particle(m::node::completion, m::file::completion);
+  stars.position = {480, 180};
+  add(stars, 10);
+  doc.timeline = mainTimeline();
+  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+});
+
+}  // namespace
+}  // namespace assets::gettingready

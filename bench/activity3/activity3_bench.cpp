@@ -1,0 +1,224 @@
+// Activity 3, getting ready for school. Without a window: building its scene (the main layout
+// with its eight sub-layouts and the snapshot card, fourteen timelines, every picture decoded
+// again after the texture purge the set-up does), and its frames in the busiest stretch, the
+// end of the perfume (the spray puffing, the scent's hearts, the closing particles over the
+// room, both characters breathing). On a headless GL context (llvmpipe): the photo, from the
+// frame drawn to the PNG file written, against drawing that frame alone; and reading the photo
+// back into the card.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "activities/GamePlaySceneGettingReadySchool.h"
+#include "bench/GameBench.h"
+#include "engine/action/ActionManager.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Scene.h"
+#include "engine/files/FileUtils.h"
+#include "engine/harness/NodeFinder.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Capture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/view/View.h"
+#include "engine/view/Window.h"
+#include "framework/SnapShot.h"
+
+namespace {
+
+using namespace engine;
+using tumbleberry::GamePlaySceneGettingReadySchool;
+
+constexpr int kFramesPerRun = 120;  // two seconds of the perfume's end
+
+// A writable folder of the benchmark's own, where the photos go.
+struct PhotoFolder {
+  std::string path = (std::filesystem::temp_directory_path() /
+                      ("tumbleberry-bench3-" + std::to_string(::getpid())))
+                         .string();
+  PhotoFolder() {
+    std::filesystem::create_directories(path);
+    FileUtils::instance().setWritablePath(path);
+  }
+  ~PhotoFolder() { std::filesystem::remove_all(path); }
+};
+
+// A finger on the running scene, by node names as the scripts play.
+struct Finger {
+  Director& director;
+  Vec2 at(const std::string& path) {
+    Node* n = harness::findNode(director.getRunningScene(), path);
+    return n ? harness::worldCentre(n) : Vec2{};
+  }
+  void tap(const std::string& path, double thenWait) {
+    const Vec2 p = at(path);
+    director.eventDispatcher().touchBegan(0, p);
+    director.mainLoop();
+    director.eventDispatcher().touchEnded(0, p);
+    director.advance(thenWait);
+  }
+  void drag(const std::string& from, const std::string& to, double thenWait) {
+    const Vec2 a = at(from), b = at(to);
+    director.eventDispatcher().touchBegan(0, a);
+    director.mainLoop();
+    director.eventDispatcher().touchMoved(0, b);
+    director.mainLoop();
+    director.eventDispatcher().touchEnded(0, b);
+    director.advance(thenWait);
+  }
+};
+
+void toTheGlasses(Director& director) {
+  director.replaceScene(GamePlaySceneGettingReadySchool::createScene());
+  director.advance(3.2);
+  Finger{director}.tap("btn0", 2.1);
+}
+
+// A fresh scene played through every stage to two and a half seconds after the perfume
+// reached the spray.
+void toThePerfumesEnd(Director& director) {
+  toTheGlasses(director);
+  Finger f{director};
+  for (int i = 0; i < 4; ++i) {
+    const std::string n = std::to_string(i);
+    f.drag("GlassesBg/glasses" + n, "GlassesBg/shadow" + n, i < 3 ? 1.1 : 5.2);
+  }
+  f.tap("glassesGrid/crossbtn", 3.1);
+  f.tap("btn1", 2.1);
+  f.tap("CoatGrid/crossbtn", 2.1);
+  f.tap("btn2", 2.1);
+  f.tap("ShoesGrid/crossbtn", 3.1);
+  f.tap("btn3", 1.4);
+  for (int i = 0; i < 5; ++i) f.tap("TailBg/Tail", i < 4 ? 1.05 : 10.1);
+  f.drag("btn4", "PerfumeBottle", 2.5);
+}
+
+void BM_BuildGettingReadySchool(benchmark::State& state) {
+  GameBench game;
+  for (auto _ : state) {
+    Scene* scene = GamePlaySceneGettingReadySchool::createScene();
+    benchmark::DoNotOptimize(scene);
+    AutoreleasePool::shared().drain();
+  }
+}
+BENCHMARK(BM_BuildGettingReadySchool)->Unit(benchmark::kMillisecond);
+
+// Per frame: the scheduler (actions, timelines, particles), with or without building the
+// frame's draw data.
+void perfumeFrames(benchmark::State& state, bool visit) {
+  GameBench game;
+  Director& director = game.director;
+  director.setDrawingEnabled(false);
+  DrawList list;
+  size_t actions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    toThePerfumesEnd(director);
+    Node* perfume = harness::findNode(director.getRunningScene(), "btn4");
+    if (!perfume || perfume->isVisible()) {
+      state.SkipWithError("the perfume never reached the spray");
+      break;
+    }
+    actions = director.actionManager().getNumberOfRunningActions();
+    state.ResumeTiming();
+    for (int i = 0; i < kFramesPerRun; ++i) {
+      director.mainLoop();
+      if (visit) {
+        list.clear();
+        director.visitRunningScene(list);
+        benchmark::DoNotOptimize(list);
+      }
+    }
+  }
+  state.counters["frame"] = benchmark::Counter(
+      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["actions"] = static_cast<double>(actions);
+}
+
+void BM_GettingReadyPerfumeEndFrame(benchmark::State& state) {
+  perfumeFrames(state, false);
+}
+BENCHMARK(BM_GettingReadyPerfumeEndFrame)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_GettingReadyPerfumeEndFrameWithDrawData(benchmark::State& state) {
+  perfumeFrames(state, true);
+}
+BENCHMARK(BM_GettingReadyPerfumeEndFrameWithDrawData)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+// A 960 x 640 headless window; the textures go before it, while its GL context is there.
+struct HeadlessWindow {
+  std::unique_ptr<Window> window;
+  HeadlessWindow() {
+    WindowConfig config;
+    config.headless = true;
+    config.width = 960;
+    config.height = 640;
+    window = Window::open(config);
+    if (!window) std::abort();
+  }
+  ~HeadlessWindow() {
+    AutoreleasePool::shared().drain();
+    TextureCache::instance().removeAllTextures();
+  }
+};
+
+// The activity on the window, in the glasses stage with the camera hidden, as the photo sees it.
+struct OnScreen {
+  HeadlessWindow screen;  // outlives the game's director and its nodes
+  GameBench game;
+  PhotoFolder folder;
+  std::unique_ptr<View> view;
+  OnScreen() {
+    view = std::make_unique<View>(*screen.window);
+    game.director.setDrawingEnabled(false);
+    toTheGlasses(game.director);
+    harness::findNode(game.director.getRunningScene(), "cameraButton")->setVisible(false);
+    game.director.drawNow();  // the textures are made before timing
+  }
+  ~OnScreen() { view.reset(); }
+};
+
+void BM_PhotoFrameToFile(benchmark::State& state) {
+  OnScreen screen;
+  int written = 0;
+  for (auto _ : state) {
+    captureScreen([&](bool ok, const std::string&) { written += ok; },
+                  tumbleberry::SnapShot::kPhotoFile);
+    screen.game.director.mainLoop();  // drawn, read back, encoded and written at the frame's end
+  }
+  if (written != static_cast<int>(state.iterations())) state.SkipWithError("a capture failed");
+  state.counters["bytes"] = static_cast<double>(
+      std::filesystem::file_size(screen.folder.path + "/" + tumbleberry::SnapShot::kPhotoFile));
+}
+BENCHMARK(BM_PhotoFrameToFile)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn and finished, without the read-back and the file.
+void BM_PhotoFrameDrawnOnly(benchmark::State& state) {
+  OnScreen screen;
+  std::vector<uint8_t> one(4);
+  for (auto _ : state) {
+    screen.game.director.drawNow();
+    screen.screen.window->renderer().readPixels(0, 0, 1, 1, one.data());  // waits for the frame
+  }
+}
+BENCHMARK(BM_PhotoFrameDrawnOnly)->Unit(benchmark::kMillisecond);
+
+// The photo file read back for the card: decoded into a fresh texture each time.
+void BM_PhotoBackIntoCard(benchmark::State& state) {
+  OnScreen screen;
+  const std::string path = screen.folder.path + "/" + tumbleberry::SnapShot::kPhotoFile;
+  captureScreen([](bool, const std::string&) {}, tumbleberry::SnapShot::kPhotoFile);
+  screen.game.director.mainLoop();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tumbleberry::SnapShot::loadPhoto(path));
+  }
+}
+BENCHMARK(BM_PhotoBackIntoCard)->Unit(benchmark::kMillisecond);
+
+}  // namespace
