@@ -5,6 +5,7 @@
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlaySceneSpa.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
 #include "shell/GamePlaySceneSelection.h"
@@ -18,7 +19,7 @@ void fillSceneFactories(SceneFactories& scenes) {
   // and its map button does not react.
   scenes.activities = {
       &GamePlaySceneFirstDaySchool::createScene,      // 1 first day at school
-      nullptr,                                        // 2 spa
+      &GamePlaySceneSpa::createScene,                 // 2 spa
       &GamePlaySceneGettingReadySchool::createScene,  // 3 getting ready for school
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
       &GamePlaySceneClassRoom::createScene,           // 5 class room

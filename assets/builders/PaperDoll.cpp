@@ -94,6 +94,7 @@ Part shin(const Shape& g, const DollStyle& s) {
   p.draw([&](Pen& pen) {
     limbShape(pen, g.limb, g.shin);
     pen.fillOutlined(s.skin, kOutline, kLine);
+    if (s.barefoot) return;
     // Sock over the lower part, with a cuff.
     pen.roundRect(-g.limb / 2, -g.shin - g.limb / 2, g.limb, g.shin * 0.62, g.limb / 2);
     pen.fillOutlined(s.socks, kOutline, kLine);
@@ -113,6 +114,14 @@ Part shoe(const Shape& g, const DollStyle& s, bool left) {
               {10 * dir, -g.ankleY - 2},
               {-8 * dir, -g.ankleY - 2},
               {-10 * dir, -g.ankleY + 5}});
+    if (s.barefoot) {
+      pen.fillOutlined(s.skin, kOutline, kLine);
+      for (int toe = 0; toe < 3; ++toe) {  // little toes at the front
+        pen.circle((7 + toe * 2.5) * dir, -g.ankleY + 2 - toe * 2.2, 2.2);
+        pen.fill(s.skin.lighter(-0.08));
+      }
+      return;
+    }
     pen.fillOutlined(s.shoes, kOutline, kLine);
     pen.ellipse(4 * dir, -g.ankleY + 3, 5, 2.5);
     pen.fill(kWhite.withAlpha(0.5));

@@ -47,6 +47,7 @@ struct DollStyle {
   bool longSleeves = false;
   bool lashes = true;
   bool glasses = false;
+  bool barefoot = false;  // no socks or shoes: bare legs and feet (the bath, the beach)
 };
 
 // The bone names that differ between characters (the mother's are "MainBone", "FaceBone").

@@ -34,6 +34,9 @@ void DragGroupBase::moved(const TouchPoint& p) {
     if (on.dragged) on.dragged(static_cast<int>(i), p);
     if (!dragging[i]) continue;  // the handler may have ended the drag
     if (step.rubs && item && sound && step.rubs->rub(worldBox(item), *sound)) {
+      // Rubbed to the end: like a drop, the drag is over and the step done.
+      dragging[i] = false;
+      armedFlags()[i] = false;
       trace("rubbed", static_cast<int>(i));
       if (on.rubbed) on.rubbed(static_cast<int>(i));
       continue;

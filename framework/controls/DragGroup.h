@@ -49,7 +49,7 @@ class DragGroupBase : public Control {
     std::function<void(int step)> picked;
     std::function<void(int step, const TouchPoint& p)> dragged;  // after the item followed
     std::function<void(int step, int target)> dropped;
-    std::function<void(int step)> rubbed;    // its rub area is done
+    std::function<void(int step)> rubbed;    // its rub area is done: the drag ends, disarmed
     std::function<void(int step)> released;  // let go away from a target, on its way home
   };
 

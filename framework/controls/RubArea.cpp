@@ -21,6 +21,7 @@ void RubArea::step(int index, Music& sound) {
   }
   const int opacity = std::clamp(patch.progress->getOpacity() + rules_.step, 0, 255);
   patch.progress->setOpacity(static_cast<uint8_t>(opacity));
+  if (stepped) stepped(index);
   if (!finished(opacity)) return;
   if (rules_.stopSoundsWhenDone) sound.stopAllEffect();
   patch.progress->setOpacity(static_cast<uint8_t>(std::clamp(rules_.settleTo, 0, 255)));

@@ -9,6 +9,7 @@
 //                         .sound = "sounds/rubbing-sound.mp3"}};
 //   soap.patches = {{bubbles[0], bubbles[0]}, {bubbles[1], bubbles[1]}};
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ class RubArea {
 
   std::vector<RubPatch> patches;
   int counter = 0;  // steps counted since the last reset
+  // After every step a patch takes, before its finish is checked: for what else a step moves
+  // (the paste used up on a brush while the foam grows).
+  std::function<void(int patch)> stepped;
   const RubRules& rules() const { return rules_; }
 
  private:

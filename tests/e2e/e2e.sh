@@ -135,6 +135,20 @@ case $case_name in
     head -n "$n" "$work/live.jsonl" | cmp - "$work/replay.jsonl" \
       || fail "the replay's trace differs from the live session's"
     ;;
+  activity02)
+    # The spa alone: launch, the map's second button, and activity02.script without its first
+    # two commands (the previous activity's overlay and the wait for this scene).
+    { cat "$scripts/launch.script" "$scripts/map-spa.script"
+      awk '/^[[:space:]]*(#|$)/ {print; next} n < 2 {n++; next} {print}' \
+        "$scripts/activity02.script"; } >"$work/spa.script"
+    play "$work/spa.script" "$work/t.jsonl" || fail "the spa's script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    sed -n '/"name":"GamePlaySceneSpa","phase":"ready"/,$p' "$work/t.jsonl" \
+      | grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' \
+      || fail "the spa did not reach its level-complete overlay"
+    ;;
   activity04)
     # Activity 4 alone: launch, the map's fourth button, then its autoplay script without the
     # two lines that come from activity 3's overlay; it must end on activity 4's own overlay,

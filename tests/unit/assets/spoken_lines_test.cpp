@@ -37,6 +37,17 @@ const SpokenLine kLines[] = {
     {"sounds/ri8-answer-8.mp3", kAnyLine, "the player's answer"},
     {"sounds/find-ri8-answer.mp3", 1.0, "the second question's sound"},
     {"sounds/when-having-stars.mp3", kAnyLine, "the player's next star"},
+    // Activity 2, the spa: the girl asks for the shower and her towel from the bath while her
+    // bubble is up (two seconds), she is pleased with the face soap two seconds before the
+    // jug's line and with the shower 2.5 s before she asks for the towel; the mother's hints
+    // run on under the player's next touch (the paste's: until its stage stops all effects).
+    {"sounds/showerstr.mp3", 2.0, "the bath girl's first bubble goes"},
+    {"sounds/cloth-needed.mp3", 2.0, "the bath girl's second bubble goes"},
+    {"sounds/when-face-soap-done.mp3", 2.0, "the jug's line"},
+    {"sounds/when-2nd-shower-turn-on.mp3", 2.5, "the girl asks for her towel"},
+    {"sounds/towel-use.mp3", kAnyLine, "the player takes the towel"},
+    {"sounds/when-brushng-start.mp3", 2.5 + 1.5, "the paste's stage stops all effects"},
+    {"sounds/brushing-teeth-done.mp3", kAnyLine, "the player takes the brush"},
     // Activity 4, item finding: the girl names each thing while her lips move (two seconds the
     // first time, four after), she is glad a second after a drop and asks again 2.5 s later,
     // and her mother speaks for two seconds.

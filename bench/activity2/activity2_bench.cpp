@@ -1,0 +1,157 @@
+// Activity 2 without a window: building its scene (the main layout with its seven
+// sub-layouts, eleven timelines, every picture decoded again after the texture purge the
+// set-up does), and its frames in the busiest stretch, brushing the teeth: a finger move every
+// frame carrying the brush over her mouth, the mouth's foam growing and the paste fading,
+// bubbles streaming from her mouth and the brush's sparkle following the finger, both girls
+// breathing and the hint hand's timeline running.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+#include "activities/GamePlaySceneSpa.h"
+#include "bench/GameBench.h"
+#include "engine/action/ActionManager.h"
+#include "engine/core/Director.h"
+#include "engine/core/DrawList.h"
+#include "engine/core/Scene.h"
+#include "engine/harness/NodeFinder.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+
+namespace {
+
+using namespace engine;
+using tumbleberry::GamePlaySceneSpa;
+
+constexpr int kFramesPerRun = 120;  // two seconds of brushing, half the job
+
+void BM_BuildSpa(benchmark::State& state) {
+  GameBench game;
+  for (auto _ : state) {
+    Scene* scene = GamePlaySceneSpa::createScene();
+    benchmark::DoNotOptimize(scene);
+    AutoreleasePool::shared().drain();
+  }
+  TextureCache::instance().removeAllTextures();
+}
+BENCHMARK(BM_BuildSpa)->Unit(benchmark::kMillisecond);
+
+// A finger on the game, a frame after each event, as the window delivers them.
+class Finger {
+ public:
+  explicit Finger(Director& d) : director_(d) {}
+  void down(Vec2 p) {
+    director_.eventDispatcher().touchBegan(0, p);
+    director_.mainLoop();
+  }
+  void move(Vec2 p) {
+    director_.eventDispatcher().touchMoved(0, p);
+    director_.mainLoop();
+  }
+  void up(Vec2 p) {
+    director_.eventDispatcher().touchEnded(0, p);
+    director_.mainLoop();
+  }
+  void tap(Vec2 p) {
+    down(p);
+    up(p);
+  }
+  // Down on the tool, `moves` moves to and fro over the patch, up.
+  void rub(Node* tool, Node* patch, int moves) {
+    const Vec2 c = harness::worldCentre(patch);
+    down(harness::worldCentre(tool));
+    for (int i = 0; i < moves; ++i) move(c + Vec2{i % 2 ? 8.f : -8.f, 0});
+    up(c);
+  }
+
+ private:
+  Director& director_;
+};
+
+GamePlaySceneSpa* layerOf(Scene* scene) {
+  for (Node* child : scene->getChildren()) {
+    if (auto* l = dynamic_cast<GamePlaySceneSpa*>(child)) return l;
+  }
+  return nullptr;
+}
+
+// A fresh scene played to the brush: soap, shower, towel and paste, about 30 s of play.
+GamePlaySceneSpa* toTheBrush(Director& director) {
+  Scene* scene = GamePlaySceneSpa::createScene();
+  director.replaceScene(scene);
+  GamePlaySceneSpa* a = layerOf(scene);
+  Finger finger(director);
+  director.advance(1.1);
+  finger.rub(a->spaItems[0], a->bubbles[1], 240);
+  finger.rub(a->spaItems[0], a->bubbles[0], 240);
+  director.advance(2.1);
+  finger.tap(harness::worldCentre(a->spaItems[1]));
+  director.advance(4.9);
+  finger.rub(a->spaItems[2], a->bubbles[3], 235);
+  finger.rub(a->spaItems[2], a->bubbles[2], 235);
+  director.advance(3.6);
+  finger.tap(harness::worldCentre(a->spaItems[3]));
+  director.advance(2.6);
+  return a;
+}
+
+// Per frame: the scheduler (actions, timelines, particles) and the touch, with or without
+// building the frame's draw data.
+void brushingFrames(benchmark::State& state, bool visit) {
+  GameBench game;
+  Director& director = game.director;
+  director.setDrawingEnabled(false);
+  GamePlaySceneSpa* a = toTheBrush(director);
+  const Vec2 mouth = harness::worldCentre(a->bubbles[4]);
+  DrawList list;
+  size_t actions = 0, quads = 0, commands = 0;
+  bool brushing = true;
+  for (auto _ : state) {
+    state.PauseTiming();
+    // Each run starts the job afresh, so the brush never finishes.
+    a->bubbles[4]->setOpacity(0);
+    a->pasteNode->setOpacity(255);
+    director.eventDispatcher().touchBegan(0, harness::worldCentre(a->spaItems[4]));
+    director.mainLoop();
+    actions = director.actionManager().getNumberOfRunningActions();
+    state.ResumeTiming();
+    for (int i = 0; i < kFramesPerRun; ++i) {
+      director.eventDispatcher().touchMoved(0, mouth + Vec2{i % 2 ? 8.f : -8.f, 0});
+      director.mainLoop();
+      if (visit) {
+        list.clear();
+        director.visitRunningScene(list);
+        quads = std::max(quads, list.vertices().size() / 4);
+        commands = std::max(commands, list.commands().size());
+        benchmark::DoNotOptimize(list);
+      }
+    }
+    state.PauseTiming();
+    brushing = brushing && a->spaItemDragging(4) && a->teethFoam->isVisible();
+    director.eventDispatcher().touchEnded(0, mouth);
+    director.advance(0.6);  // the hint comes back; the next run picks the brush up again
+    state.ResumeTiming();
+  }
+  if (!brushing) state.SkipWithError("the brush was not rubbing in every run");
+  state.counters["frame"] = benchmark::Counter(
+      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["actions"] = static_cast<double>(actions);
+  if (visit) {
+    state.counters["quads"] = static_cast<double>(quads);
+    state.counters["commands"] = static_cast<double>(commands);
+  }
+  TextureCache::instance().removeAllTextures();
+}
+
+void BM_SpaBrushingFrame(benchmark::State& state) {
+  brushingFrames(state, false);
+}
+BENCHMARK(BM_SpaBrushingFrame)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+void BM_SpaBrushingFrameWithDrawData(benchmark::State& state) {
+  brushingFrames(state, true);
+}
+BENCHMARK(BM_SpaBrushingFrameWithDrawData)->Unit(benchmark::kMillisecond)->Iterations(40);
+
+}  // namespace
