@@ -2,6 +2,7 @@
 
 #include "activities/GamePlaySceneClassGame.h"
 #include "activities/GamePlaySceneClassRoom.h"
+#include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
@@ -24,7 +25,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
       &GamePlaySceneClassRoom::createScene,           // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
-      nullptr,                                        // 7 eating
+      &GamePlaySceneEating::createScene,              // 7 eating
       nullptr,                                        // 8 cooking
       nullptr,                                        // 9 sleeping
       nullptr,                                        // 10 bedtime

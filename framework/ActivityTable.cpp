@@ -110,7 +110,8 @@ const std::array<ActivityConfig, kActivityCount> kRows = {{
      .endSceneFile = "particles/EndSceneNew4.plist",
      // Run and paused at frame 0, shown, nothing played.
      .hands = {{"HandPointer", nullptr, "EatingHandPointer.csb", nullptr}},
-     .particles = {{"ShineStar", nullptr, true}}},
+     .particles = {{"ShineStar", nullptr, true}},
+     .sparkleOnMove = SparkleOnMove::Stops},
     {.number = 8,
      .mainLayout = "CookingScene.csb",
      .startSound = "sounds/cookingstart.mp3",

@@ -1,7 +1,8 @@
 // Sounds that several activities share: the start line of each activity, the pop-up and
-// sparkle effects, the expressions, the pencil, pouring and camera sounds.
+// sparkle effects, the expressions, the pencil, pouring and camera sounds, and the bites.
 
 #include "assets/sounds/SoundTable.h"
+#include "tools/assetgen/kit/Random.h"
 
 namespace assets {
 namespace {
@@ -20,6 +21,29 @@ Sound wearDress(const path&) {
   Sound s = sfx::whoosh(31, 0.45);
   s.mix(sfx::chime({79, 84, 88}, 0.07, 0.6), 0.3, 0.8);
   sfx::level(s, 0.75);
+  return s;
+}
+
+// A bite being eaten: crunches of a short noise band with a soft "mm" under them. The
+// second is the shortest, for a scene that stops all effects a third of a second after it.
+Sound crunch(assetgen::Random& rng, double centre) {
+  Sound c = assetgen::noiseBand(rng, centre, 1.3, 0.07);
+  assetgen::envelopeAD(c, 0.003, 0.06);
+  return c;
+}
+
+Sound bite(uint64_t salt, const std::vector<double>& crunches, double centre, bool yum) {
+  assetgen::Random rng(salt);
+  Sound s;
+  for (double at : crunches) s.mix(crunch(rng, centre * (0.85 + 0.3 * rng.unit())), at, 1.0);
+  Sound hum = assetgen::tone(assetgen::Wave::Triangle, 210, 190, crunches.back() + 0.12, 0.03);
+  assetgen::lowPass(hum, 900);
+  s.mix(hum, 0.02, 0.35);
+  if (yum) {
+    s.mix(assetgen::pluck(assetgen::noteHz(76), 0.3), crunches.back() + 0.1, 0.5);
+    s.mix(assetgen::pluck(assetgen::noteHz(81), 0.35), crunches.back() + 0.22, 0.5);
+  }
+  sfx::level(s, 0.7);
   return s;
 }
 
@@ -54,6 +78,19 @@ const bool registered = registerSounds(
         {"sounds/pouring-liquid.mp3", [](const path&) { return sfx::water(51, 2.0); }},
         {"sounds/PencilSounds.mp3", [](const path&) { return sfx::pencil(61, 2.0); }},
         {"sounds/camera.mp3", [](const path&) { return sfx::shutter(71); }},
+        // Bites (the eating and the cooking scenes).
+        {"sounds/eat1.mp3",
+         [](const path&) {
+           return bite(81, {0.0, 0.2, 0.42}, 2000, false);
+         }},
+        {"sounds/eat2.mp3",
+         [](const path&) {
+           return bite(82, {0.0, 0.14}, 2400, false);
+         }},
+        {"sounds/eat3.mp3",
+         [](const path&) {
+           return bite(83, {0.0, 0.18}, 1500, true);
+         }},
     });
 
 }  // namespace

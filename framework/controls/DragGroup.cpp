@@ -70,6 +70,13 @@ void DragGroupBase::setArmed(bool on_) {
   for (bool& f : armedFlags()) f = on_;
 }
 
+void DragGroupBase::armStep(int step, bool on_) {
+  const std::span<bool> armed = armedFlags();
+  if (step < 0 || static_cast<size_t>(step) >= armed.size()) return;
+  armed[static_cast<size_t>(step)] = on_;
+  trace(on_ ? "armed" : "disarmed", step);
+}
+
 bool DragGroupBase::anyDragging() {
   const std::span<bool> dragging = draggingFlags();
   return std::any_of(dragging.begin(), dragging.end(), [](bool d) { return d; });

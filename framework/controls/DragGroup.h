@@ -58,6 +58,9 @@ class DragGroupBase : public Control {
   void ended(const TouchPoint& p) override;
   // Arms or disarms every step.
   void setArmed(bool on) override;
+  // Arms or disarms one step, traced as "armed" / "disarmed" with its index: for steps that
+  // open a few at a time (one girl's requests among nine).
+  void armStep(int step, bool on);
 
   // Sends the step's item home as the rules say.
   void sendHome(int step);

@@ -100,6 +100,20 @@ case $case_name in
     size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
     [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
     ;;
+  activity07)
+    # Activity 7 alone: launch, the map's seventh button, then its autoplay script without the
+    # two lines that come from activity 6's overlay; its overlay's replay starts it again, so
+    # the overlay carries the number 7.
+    { cat "$scripts/launch.script" "$here/map07.script"
+      tail -n +3 "$scripts/activity07.script"
+      printf 'tap @replay\nuntil scene GamePlaySceneEating 3\n'
+    } >"$work/a7.script"
+    play "$work/a7.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 7 failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a7-18-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
     # headless, must give the same trace as the live session up to its last input.

@@ -118,6 +118,19 @@ TEST_F(DragTest, OnlyAnArmedStepIsPickedAndItFollowsTheFingerInItsParentsSpace) 
   EXPECT_EQ(drag.began(world(onGroup(150, 20))), Control::Began::Reacted);
 }
 
+TEST_F(DragTest, OneStepArmedOnItsOwnIsTracedWithItsIndex) {
+  drag.armStep(2, true);
+  drag.armStep(7, true);  // no such step: nothing changes
+  EXPECT_EQ(drag.armed, (std::array<bool, 3>{false, false, true}));
+  drag.armStep(2, false);
+  EXPECT_EQ(drag.armed, (std::array<bool, 3>{}));
+  EXPECT_EQ(timesOf({"control", {{"name", "drag"}, {"event", "armed"}, {"index", "2"}}}).size(),
+            1u);
+  EXPECT_EQ(timesOf({"control", {{"name", "drag"}, {"event", "disarmed"}, {"index", "2"}}}).size(),
+            1u);
+  EXPECT_EQ(timesOf({"control", {{"name", "drag"}, {"index", "7"}}}).size(), 0u);
+}
+
 TEST_F(DragTest, DropsAtTheFirstMoveThatHitsItsOwnTargetAndDisarms) {
   drag.armed[0] = true;
   drag.began(world(onGroup(0, 0)));

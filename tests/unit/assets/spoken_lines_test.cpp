@@ -89,6 +89,12 @@ const SpokenLine kLines[] = {
     {"sounds/piano-playingstr.mp3", kAnyLine, "the player's first key"},
     {"sounds/draw-sketchstr.mp3", kAnyLine, "the player takes the pencil"},
     {"sounds/when-win.mp3", 3.0, "the closing stars' sound"},
+    // Activity 7, lunch: the teacher's announcement, and each girl asking for her food while
+    // her lips move.
+    {"sounds/cantenescene/popup.mp3", 4.0, "the teacher's lips stop"},
+    {"sounds/cantenescene/girl1.mp3", 2.0, "girl 1's lips stop"},
+    {"sounds/cantenescene/girl2.mp3", 2.0, "girl 2's lips stop"},
+    {"sounds/cantenescene/girl3.mp3", 2.0, "girl 3's lips stop"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.

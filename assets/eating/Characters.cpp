@@ -1,0 +1,118 @@
+// The three classmates of lunch, each a paper doll in her own timeline file
+// ("EatingGirl1..3.csb", also the cooking scene's diners). The teacher who announces lunch is
+// the class game's ("GameClassRoomTeacher.csb", made by its recipe).
+//
+// Every doll layout keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; the
+// face clips come after it and never key what "Breath" moves (the body's scale, the head's
+// sway), because each node carries two timelines of its file.
+
+#include "assets/eating/Eating.h"
+
+namespace assets::eating {
+namespace {
+
+constexpr int kBreathFirst = 1, kBreathLast = 121;
+
+void breath(const Doll& doll, TimelineBuilder& tl) {
+  doll.breath(tl, kBreathFirst, kBreathLast);
+  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
+}
+
+// Eyes, mouth and arms back at rest, keying nothing that "Breath" moves.
+void neutralFace(const Doll& doll, TimelineBuilder& tl, int frame) {
+  tl.picture(doll.eyesPath(), frame, doll.picture("eyes"));
+  tl.picture(doll.mouthPath(), frame, doll.picture("mouth"));
+  for (bool left : {true, false}) {
+    tl.rotation(doll.armPath(left, 1), frame, doll.armRest(left));
+    tl.rotation(doll.armPath(left, 2), frame, 0);
+  }
+}
+
+// The face lights up as a bubble comes (28 frames): wide eyes, then a happy open smile.
+void lightUp(const Doll& doll, TimelineBuilder& tl, int first) {
+  neutralFace(doll, tl, first);
+  tl.picture(doll.eyesPath(), first + 4, doll.picture("eyesWide"));
+  tl.picture(doll.mouthPath(), first + 4, doll.picture("mouthO"));
+  tl.picture(doll.eyesPath(), first + 16, doll.picture("eyesHappy"));
+  tl.picture(doll.mouthPath(), first + 16, doll.picture("mouthOpen"));
+  tl.picture(doll.eyesPath(), first + 28, doll.picture("eyesHappy"));
+}
+
+// Two seconds of talk that loop seamlessly, a hand going with the words.
+void talkLoop(const Doll& doll, TimelineBuilder& tl, int first) {
+  const int last = first + 120;
+  tl.picture(doll.eyesPath(), first, doll.picture("eyes"));
+  doll.talk(tl, first, last);
+  doll.blink(tl, first + 82);
+  const std::string upper = doll.armPath(false, 1), fore = doll.armPath(false, 2);
+  const float raised = -70.f, bent = -30.f;
+  tl.rotation(upper, first, doll.armRest(false));
+  tl.rotation(upper, first + 30, raised);
+  tl.rotation(upper, last - 30, raised);
+  tl.rotation(upper, last, doll.armRest(false));
+  tl.rotation(fore, first, 0);
+  tl.rotation(fore, first + 30, bent);
+  tl.rotation(fore, first + 60, bent * 0.6f);
+  tl.rotation(fore, last - 30, bent);
+  tl.rotation(fore, last, 0);
+}
+
+// Calm again (30 frames).
+void calmDown(const Doll& doll, TimelineBuilder& tl, int first) {
+  neutralFace(doll, tl, first);
+  doll.blink(tl, first + 12);
+  tl.picture(doll.mouthPath(), first + 30, doll.picture("mouth"));
+}
+
+// A bite: the hand comes up to the mouth, the mouth chews with happy eyes, the hand goes down
+// (54 frames, within the second the scene waits before the next bite lights up).
+void chew(const Doll& doll, TimelineBuilder& tl, int first) {
+  const int last = first + 54;
+  const std::string upper = doll.armPath(false, 1), fore = doll.armPath(false, 2);
+  tl.rotation(upper, first, doll.armRest(false));
+  tl.rotation(upper, first + 10, 95);
+  tl.rotation(upper, last - 12, 95);
+  tl.rotation(upper, last, doll.armRest(false));
+  tl.rotation(fore, first, 0);
+  tl.rotation(fore, first + 10, 56);
+  tl.rotation(fore, last - 12, 56);
+  tl.rotation(fore, last, 0);
+  tl.rotation(doll.armPath(true, 1), first, doll.armRest(true));
+  tl.rotation(doll.armPath(true, 2), first, 0);
+  tl.picture(doll.eyesPath(), first, doll.picture("eyes"));
+  tl.picture(doll.eyesPath(), first + 8, doll.picture("eyesHappy"));
+  static const char* kChews[] = {"mouthO", "mouth", "mouthTalk", "mouth"};
+  for (int i = 0; i < 8; ++i)
+    tl.picture(doll.mouthPath(), first + 6 + i * 5, doll.picture(kChews[i % 4]));
+  tl.picture(doll.mouthPath(), first + 46, doll.picture("mouthOpen"));
+  tl.picture(doll.eyesPath(), last, doll.picture("eyes"));
+  tl.picture(doll.mouthPath(), last, doll.picture("mouth"));
+}
+
+LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
+  LayoutDocument doc;
+  doc.root = doll.root();
+  doc.timeline = tl.build();
+  return doc;
+}
+
+}  // namespace
+
+LayoutDocument girlLayout(PictureStore& pics, int girl) {
+  const int n = girl + 1;
+  Doll doll(pics, kDolls + "/Girl" + std::to_string(n), m::node::girls[girl], classmateStyle(n));
+  TimelineBuilder tl;
+  doll.rest(tl, 0);
+  breath(doll, tl);
+  lightUp(doll, tl, 130);
+  tl.clip(m::clip::popUpEye, 130, 158);
+  talkLoop(doll, tl, 170);
+  tl.clip(m::clip::lipAni, 170, 290);
+  calmDown(doll, tl, 300);
+  tl.clip(m::clip::PopUpRemove, 300, 330);
+  chew(doll, tl, 340);
+  tl.clip(m::clip::MainAni, 340, 394);
+  return finish(doll, tl);
+}
+
+}  // namespace assets::eating
