@@ -2,6 +2,7 @@
 
 #include "activities/GamePlaySceneClassGame.h"
 #include "activities/GamePlaySceneClassRoom.h"
+#include "activities/GamePlaySceneCooking.h"
 #include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
@@ -26,7 +27,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneClassRoom::createScene,           // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
       &GamePlaySceneEating::createScene,              // 7 eating
-      nullptr,                                        // 8 cooking
+      &GamePlaySceneCooking::createScene,             // 8 cooking
       nullptr,                                        // 9 sleeping
       nullptr,                                        // 10 bedtime
   };

@@ -114,6 +114,20 @@ case $case_name in
     fi
     [ -s "$work/shots/a7-18-level-complete.png" ] || fail "no picture of the overlay"
     ;;
+  activity08)
+    # Activity 8 alone: launch, the map's eighth button, then its autoplay script without the
+    # two lines that come from activity 7's overlay; its overlay's replay starts it again, so
+    # the overlay carries the number 8.
+    { cat "$scripts/launch.script" "$here/map08.script"
+      sed -n '/^until scene GamePlaySceneCooking/,$p' "$scripts/activity08.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneCooking 3\n'
+    } >"$work/a8.script"
+    play "$work/a8.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 8 failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a8-28-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
     # headless, must give the same trace as the live session up to its last input.

@@ -95,6 +95,19 @@ const SpokenLine kLines[] = {
     {"sounds/cantenescene/girl1.mp3", 2.0, "girl 1's lips stop"},
     {"sounds/cantenescene/girl2.mp3", 2.0, "girl 2's lips stop"},
     {"sounds/cantenescene/girl3.mp3", 2.0, "girl 3's lips stop"},
+    // Activity 8, cooking: the mother talks for four seconds. Her other words come with a
+    // thing to do, and a quick child does it at once: the first cut's chopping, the salt's and
+    // the water's pouring stop all effects 2.5 s later. A girl's happy word after a bite is
+    // stopped by the next bite 0.8333 s later.
+    {"sounds/dinnermaking/popup.mp3", 4.0, "the mother's lips stop"},
+    {"sounds/cutting-vegetables.mp3", 2.5, "the first cut's chopping stops all effects"},
+    {"sounds/salt-added.mp3", 2.5, "the salt's pouring stops all effects"},
+    {"sounds/add-waterstr.mp3", 2.5, "the water's pouring stops all effects"},
+    {"sounds/serve-to-kids.mp3", 2.0, "the first plate comes"},
+    {"sounds/while-eating0.mp3", 0.8333, "the next bite stops all effects"},
+    {"sounds/while-eating1.mp3", 0.8333, "the next bite stops all effects"},
+    {"sounds/while-eating2.mp3", 0.8333, "the next bite stops all effects"},
+    {"sounds/while-eating3.mp3", 0.8333, "the next bite stops all effects"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.
