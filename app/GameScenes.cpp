@@ -7,6 +7,7 @@
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "activities/GamePlaySceneItemFinding.h"
+#include "activities/GamePlaySceneSleeping.h"
 #include "activities/GamePlaySceneSpa.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
@@ -28,7 +29,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneClassGame::createScene,           // 6 class game
       &GamePlaySceneEating::createScene,              // 7 eating
       &GamePlaySceneCooking::createScene,             // 8 cooking
-      nullptr,                                        // 9 sleeping
+      &GamePlaySceneSleeping::createScene,            // 9 sleeping
       nullptr,                                        // 10 bedtime
   };
   scenes.showLevelComplete = [](ActivityScene& host, int number) {

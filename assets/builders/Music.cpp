@@ -122,7 +122,7 @@ Sound composeLoop(const SongSpec& spec) {
     for (const Note& n : melody[b]) {
       Sound v = assetgen::pluck(noteHz(n.midi), std::max(0.35, n.length * beat * 1.6));
       mixWrapped(loop, v, t0 + n.beat * beat, 0.55);
-      mixWrapped(loop, assetgen::bell(noteHz(n.midi + 12), 0.4), t0 + n.beat * beat, 0.08);
+      mixWrapped(loop, assetgen::bell(noteHz(n.midi + 12), 0.4), t0 + n.beat * beat, spec.bells);
     }
     // Chords off the beat (beats 2 and 4), soft and short, like a ukulele strum.
     for (double onBeat : {1.0, 3.0}) {

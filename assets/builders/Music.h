@@ -17,6 +17,9 @@ struct SongSpec {
   int melodyLow = 67;                    // MIDI range of the melody
   int melodyHigh = 84;
   double drums = 1.0;  // 0 = no drums
+  // Gain of the bell an octave above each melody note: 0.08 a glint on the marimba, 0.3 to
+  // 0.5 the tinkle of a music box.
+  double bells = 0.08;
 };
 
 assetgen::Sound composeLoop(const SongSpec& spec);

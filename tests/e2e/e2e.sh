@@ -230,6 +230,24 @@ case $case_name in
     fi
     [ -s "$work/shots/a6-26-level-complete.png" ] || fail "no picture of the overlay"
     ;;
+  activity09)
+    # Activity 9 alone: launch, the map's ninth button, then its autoplay script without the
+    # two lines that come from activity 8's overlay; it must end on activity 9's own overlay,
+    # with the chosen dress and cap stored for bedtime, and its replay starts activity 9 again.
+    {
+      cat "$scripts/launch.script"
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button8\n'
+      printf 'release 480 600\nuntil scene GamePlaySceneSleeping 2\n'
+      sed -n '/^until scene GamePlaySceneSleeping/,$p' "$scripts/activity09.script" | tail -n +2
+      printf 'tap @replay\nuntil scene GamePlaySceneSleeping 3\nexpect setting DressSelect 0\n'
+    } >"$work/a9.script"
+    play "$work/a9.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity09.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a9-18-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
   *)
     fail "unknown case"
     ;;

@@ -108,6 +108,18 @@ const SpokenLine kLines[] = {
     {"sounds/while-eating1.mp3", 0.8333, "the next bite stops all effects"},
     {"sounds/while-eating2.mp3", 0.8333, "the next bite stops all effects"},
     {"sounds/while-eating3.mp3", 0.8333, "the next bite stops all effects"},
+    // Activity 9, sleeping: the girl speaks on the phone for four seconds, her friend for
+    // seven (the bubble goes then); the mother's words between the stages and the girl's
+    // delight at her night wear wait for the player.
+    {"sounds/cell-phone-use.mp3", kAnyLine, "the player's tap on the phone"},
+    {"sounds/preparingtosleep/popup1.mp3", 4.0, "the girl's lips stop"},
+    {"sounds/preparingtosleep/popup2.mp3", 7.0, "all effects are stopped"},
+    {"sounds/night-dress-wear.mp3", kAnyLine, "the player opens the dresses"},
+    {"sounds/sleepdress0.mp3", kAnyLine, "the player's next choice"},
+    {"sounds/sleepdress1.mp3", kAnyLine, "the player's next choice"},
+    {"sounds/sleepdress2.mp3", kAnyLine, "the player's next choice"},
+    {"sounds/night-cap.mp3", kAnyLine, "the player opens the caps"},
+    {"sounds/play-musicstr.mp3", kAnyLine, "the player opens the music box"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.

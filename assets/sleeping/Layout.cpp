@@ -1,0 +1,318 @@
+// "SleepingScene.csb", the main layout of activity 9, with every sub-layout the scene runs a
+// timeline of, and the activity's three particle files.
+//
+// The main timeline brings each stage in and out in the order they are played, so that the
+// frames at which the scene replays a clip or pauses (70, 220, 340, 640, 810) show the room
+// exactly as it is at that moment:
+//   1..61 btnAni0 | 70 MobileBgCome | 150 MobilePopUpCome | 194 MobilePopOut | 220 (the puff)
+//   225 btnAni1 | 280 btnAni2 | 340 CoatGridCome | 400 CoatMove | 450 CoatGridRemove
+//   560 btnAni3 | 640 CapGridCome | 694 CapMove | 736 CapGridRemove | 768 btnAni4
+//   810 MusiceBgCome
+// A stage button still to come waits pale; it lights up in the clip before its hint (so the
+// hint, which keys only its scale, finds it lit), and a used one stays a little faded.
+
+#include "assets/builders/HintHand.h"
+#include "assets/builders/ItemGrid.h"
+#include "assets/builders/NightWear.h"
+#include "assets/builders/Palette.h"
+#include "assets/builders/Particles.h"
+#include "assets/firstschool/FirstSchool.h"
+#include "assets/sleeping/Sleeping.h"
+#include "tools/assetgen/kit/AssetTree.h"
+#include "tools/assetgen/kit/Recipe.h"
+
+namespace assets::sleeping {
+namespace {
+
+using namespace palette;
+
+struct SubLayouts {
+  LayoutDocument flower, girl, mommy, mobilePop, phone, shine, music, hand, puffHand, musicHand;
+};
+
+void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
+  writeLayout(out, "scenes/" + file, doc);
+}
+
+// --- the stage buttons: their hints, when each lights up and when it is used
+constexpr int kHintFirst[5] = {1, 225, 280, 560, 768};
+constexpr int kLit[5] = {0, 200, 280, 560, 768};
+constexpr int kUsed[5] = {80, 280, 350, 650, 820};
+
+void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
+  tl.scale(node, first, 1.0f);
+  tl.scale(node, (first + last) / 2, peak);
+  tl.scale(node, last, 1.0f);
+}
+
+void stageButtons(TimelineBuilder& tl) {
+  for (int i = 0; i < 5; ++i) {
+    const std::string b = m::node::stageButtons[i];
+    if (i > 0) tl.opacity(b, 0, 120, KeyEase::Hold);
+    tl.opacity(b, kLit[i], 255, KeyEase::Hold);
+    if (i == 1) {
+      // The puff is done while no clip runs on this timeline: it fades where the next hint
+      // starts, at once, so that hint's loop finds it faded.
+      tl.opacity(b, kUsed[i], 150, KeyEase::Hold);
+    } else {
+      tl.opacity(b, kUsed[i], 255);
+      tl.opacity(b, kUsed[i] + 10, 150, KeyEase::Hold);
+    }
+    pulse(tl, b, kHintFirst[i], kHintFirst[i] + 40, 1.18f);
+    tl.clip(m::clip::stageButtonCalls[i], kHintFirst[i], kHintFirst[i] + 40);
+  }
+}
+
+// --- the phone: in from the right, to her ear while she talks, away again
+void phoneStage(TimelineBuilder& tl) {
+  const std::string phone = m::node::phone, pop = std::string(m::node::mobilePop) + "/Pop";
+  tl.position(phone, 0, kPhoneAway, KeyEase::Hold);
+  tl.position(phone, m::frame::stageButtons[0] + 2, kPhoneAway, KeyEase::QuadOut);
+  tl.position(phone, 134, kPhoneIn + Vec2{-14, 0});
+  tl.position(phone, 146, kPhoneIn, KeyEase::Hold);
+  tl.clip(m::clip::MobileBgCome, m::frame::stageButtons[0], 146);
+  // She puts it to her ear; her friend pops up in the bubble.
+  tl.position(phone, 150, kPhoneIn, KeyEase::QuadInOut);
+  tl.position(phone, 176, girlEar(), KeyEase::Hold);
+  tl.scale(phone, 150, 1.0f, KeyEase::QuadInOut);
+  tl.scale(phone, 176, 0.3f, KeyEase::Hold);
+  tl.rotation(phone, 150, 0, KeyEase::QuadInOut);
+  tl.rotation(phone, 176, -16, KeyEase::Hold);
+  tl.shown(pop, 0, false);
+  tl.shown(pop, 160, true);
+  tl.scale(pop, 0, 0, KeyEase::Hold);
+  tl.scale(pop, 160, 0, KeyEase::QuadOut);
+  tl.scale(pop, 180, 1.08f);
+  tl.scale(pop, 188, 1.0f, KeyEase::Hold);
+  tl.clip(m::clip::MobilePopUpCome, 150, 190);
+  // Good night said, both go.
+  tl.scale(pop, 194, 1.0f, KeyEase::QuadIn);
+  tl.scale(pop, 208, 0, KeyEase::Hold);
+  tl.shown(pop, 208, false);
+  tl.opacity(phone, 0, 255, KeyEase::Hold);
+  tl.opacity(phone, 194, 255);
+  tl.opacity(phone, 212, 0, KeyEase::Hold);
+  tl.position(phone, 214, kPhoneAway, KeyEase::Hold);
+  tl.clip(m::clip::MobilePopOut, 194, 216);
+}
+
+void gridComes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
+  tl.position(grid, 0, kGridAway, KeyEase::Hold);
+  tl.position(grid, from, kGridAway, KeyEase::QuadOut);
+  tl.position(grid, to - 8, kGridIn + Vec2{0, 12});
+  tl.position(grid, to, kGridIn, KeyEase::Hold);
+}
+
+void gridGoes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
+  tl.position(grid, from, kGridIn, KeyEase::QuadIn);
+  tl.position(grid, to, kGridAway, KeyEase::Hold);
+}
+
+// A chosen picture flies from the grid onto its bone, at the size she wears it, and vanishes
+// there as her own part takes it on.
+void flight(TimelineBuilder& tl, const std::string& node, int first, int last, Vec2 to,
+            float fromScale) {
+  const Vec2 start = kGridIn + Vec2{0, 20};
+  tl.shown(node, 0, false);
+  tl.shown(node, first, false);
+  tl.shown(node, first + 1, true);
+  tl.shown(node, last, false);
+  tl.position(node, 0, start, KeyEase::Hold);
+  tl.position(node, first + 1, start, KeyEase::QuadInOut);
+  tl.position(node, last - 2, to, KeyEase::Hold);
+  tl.position(node, last, start, KeyEase::Hold);
+  tl.scale(node, 0, fromScale, KeyEase::Hold);
+  tl.scale(node, first + 1, fromScale, KeyEase::QuadInOut);
+  tl.scale(node, last - 2, kGirlScale, KeyEase::Hold);
+  tl.scale(node, last, fromScale, KeyEase::Hold);
+}
+
+void gridStages(TimelineBuilder& tl) {
+  gridComes(tl, m::node::dressGrid, m::frame::stageButtons[2] + 2, 392);
+  tl.clip(m::clip::CoatGridCome, m::frame::stageButtons[2], 392);
+  flight(tl, m::node::dressMove, 400, 438, girlWaist(), 0.7f);
+  tl.clip(m::clip::CoatMove, 400, 438);
+  gridGoes(tl, m::node::dressGrid, 450, 486);
+  tl.clip(m::clip::CoatGridRemove, 450, 490);
+  gridComes(tl, m::node::capGrid, m::frame::stageButtons[3] + 2, 690);
+  tl.clip(m::clip::CapGridCome, m::frame::stageButtons[3], 690);
+  flight(tl, m::node::capMove, 694, 732, girlHead(), 0.6f);
+  tl.clip(m::clip::CapMove, 694, 732);
+  gridGoes(tl, m::node::capGrid, 736, 764);
+  tl.clip(m::clip::CapGridRemove, 736, 766);
+}
+
+void musicStage(TimelineBuilder& tl) {
+  const std::string box = m::node::music;
+  const int from = m::frame::stageButtons[4];
+  tl.position(box, 0, kMusicAway, KeyEase::Hold);
+  tl.position(box, from + 2, kMusicAway, KeyEase::QuadOut);
+  tl.position(box, 876, kMusicIn + Vec2{0, 14});
+  tl.position(box, 886, kMusicIn, KeyEase::Hold);
+  tl.clip(m::clip::MusiceBgCome, from, 886);
+}
+
+TimelineData mainTimeline() {
+  TimelineBuilder tl;
+  stageButtons(tl);
+  phoneStage(tl);
+  gridStages(tl);
+  musicStage(tl);
+  return tl.build();
+}
+
+SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
+  // The flowers are activity 1's, the hand's pictures the shared recipe's: made there.
+  PictureStore shared(out, false);
+  SubLayouts s{firstschool::flowerLayout(shared),
+               girlLayout(pics),
+               mommyLayout(pics),
+               mobilePopLayout(pics),
+               phoneLayout(pics),
+               shineLayout(pics),
+               musicBoxLayout(pics),
+               hintHand(shared, m::node::hand, handAni2Spec()),
+               puffHandLayout(shared),
+               musicHandLayout(shared)};
+  writeSub(out, m::file::girl, s.girl);
+  writeSub(out, m::file::mommy, s.mommy);
+  writeSub(out, m::file::mobilePop, s.mobilePop);
+  writeSub(out, m::file::phone, s.phone);
+  writeSub(out, m::file::shine, s.shine);
+  writeSub(out, m::file::music, s.music);
+  writeSub(out, m::file::btnHand, s.puffHand);
+  writeSub(out, m::file::sleepHand, s.musicHand);
+  return s;
+}
+
+LayoutNode grid(PictureStore& pics, const char* name, const char* stem, const std::string& folder,
+                const Rgba& colour, std::vector<assetgen::Image> items) {
+  LayoutNode g =
+      itemGrid(pics, ItemGridSpec{name, stem, kScenes + "/" + folder, colour}, std::move(items));
+  g.position = kGridAway;
+  g.scaleX = g.scaleY = kGridScale;
+  return g;
+}
+
+// The picture that flies from a grid to the girl: the night wear's first, placed by its bone.
+LayoutNode mover(const char* name, const char* folder, const assetgen::Image& first, Vec2 anchor) {
+  const Picture p{std::string("Armatures/") + folder + "1.png", first.width(), first.height()};
+  LayoutNode n = spriteOf(name, p, kGridIn, anchor);
+  n.visible = false;
+  return n;
+}
+
+LayoutNode particleAt(const char* name, const char* file, Vec2 at) {
+  LayoutNode p = LayoutNode::particle(name, file);
+  p.position = at;
+  return p;
+}
+
+ParticleSpec complation() {
+  // The closing shower: yellow and sky-blue stars rising over the room and drifting down.
+  ParticleSpec s;
+  s.texture = "star.png";
+  s.maxParticles = 160;
+  s.duration = 1.4;
+  s.angle = 90;
+  s.angleVariance = 30;
+  s.speed = 400;
+  s.speedVariance = 110;
+  s.gravityY = -340;
+  s.sourceVarianceX = 420;
+  s.sourceVarianceY = 20;
+  s.life = 2.4;
+  s.lifeVariance = 0.5;
+  s.startSize = 30;
+  s.startSizeVariance = 10;
+  s.finishSize = 14;
+  s.rotationEnd = 360;
+  s.rotationEndVariance = 180;
+  s.startColor = {1.0, 0.9, 0.45, 1.0};
+  s.startColorVariance = {0.0, 0.1, 0.5, 0.0};
+  s.finishColor = {0.7, 0.85, 1.0, 0.2};
+  return s;
+}
+
+ParticleSpec sparkleBurst(double spread, const ParticleColor& colour) {
+  // Twinkles bursting round what she has just put on.
+  ParticleSpec s;
+  s.texture = "sparkle.png";
+  s.maxParticles = 40;
+  s.duration = 0.9;
+  s.speed = 120;
+  s.speedVariance = 40;
+  s.sourceVarianceX = spread;
+  s.sourceVarianceY = spread * 0.7;
+  s.life = 0.9;
+  s.lifeVariance = 0.3;
+  s.startSize = 28;
+  s.startSizeVariance = 8;
+  s.finishSize = 6;
+  s.rotationEnd = 180;
+  s.startColor = colour;
+  s.startColorVariance = {0.0, 0.1, 0.1, 0.0};
+  s.finishColor = {1.0, 1.0, 1.0, 0.0};
+  s.additive = true;
+  return s;
+}
+
+TB_RECIPE("sleeping/particles", 1, [](assetgen::AssetTree& out) {
+  writeParticle(out, m::file::completion, complation());
+  writeParticle(out, m::file::shineStar, sparkleBurst(70, {1.0, 0.85, 0.95, 1.0}));
+  writeParticle(out, m::file::capStar, sparkleBurst(45, {1.0, 0.95, 0.5, 1.0}));
+});
+
+TB_RECIPE("sleeping/layouts", 4, [](assetgen::AssetTree& out) {
+  PictureStore pics(out);
+  const SubLayouts sub = makeSubLayouts(out, pics);
+
+  LayoutDocument doc;
+  doc.root = sceneRoot("SleepingScene");
+  auto add = [&](LayoutNode n, int z) {
+    n.localZ = z;
+    doc.root.children.push_back(std::move(n));
+  };
+  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  add(embed(sub.flower, m::node::flower, kFlowersAt), 1);
+  LayoutNode mommy = embed(sub.mommy, m::node::mommy, kMommyFeet);
+  mommy.scaleX = mommy.scaleY = kMommyScale;
+  add(mommy, 2);
+  LayoutNode girlNode = embed(sub.girl, m::node::girl, kGirlFeet);
+  girlNode.scaleX = girlNode.scaleY = kGirlScale;
+  add(girlNode, 3);
+  add(faceMaskNode(pics), 4);
+  add(embed(sub.shine, m::node::shine, girlHead()), 4);
+  for (int i = 0; i < 5; ++i) add(stageButton(pics, i), 5);
+  add(particleAt(m::node::shineStar, m::file::shineStar, girlWaist() + Vec2{0, 40}), 5);
+  add(particleAt(m::node::capStar, m::file::capStar, girlHead() + Vec2{0, 50}), 5);
+  add(embed(sub.phone, m::node::phone, kPhoneAway), 6);
+  add(embed(sub.mobilePop, m::node::mobilePop, kPopAt), 6);
+  add(embed(sub.music, m::node::music, kMusicAway), 6);
+  std::vector<assetgen::Image> dresses, caps;
+  for (int n = 1; n <= manifest::nightwear::kChoices; ++n) {
+    dresses.push_back(nightDressItem(n));
+    caps.push_back(nightCapItem(n));
+  }
+  add(grid(pics, m::node::dressGrid, m::node::dressItem, "dressGrid", kPink, std::move(dresses)),
+      7);
+  add(grid(pics, m::node::capGrid, m::node::capItem, "capGrid", kPurple, std::move(caps)), 7);
+  add(mover(m::node::dressMove, m::texture::dresses, nightDressPicture(1), nightDressAnchor()), 8);
+  add(mover(m::node::capMove, m::texture::caps, nightCapPicture(1), nightCapAnchor()), 8);
+  // The hands: on the first phone key, on the puff, on the music box's first key.
+  LayoutNode hand = embed(sub.hand, m::node::hand, kPhoneIn - Vec2{150, 215} + Vec2{63, 107});
+  hand.visible = false;
+  add(hand, 9);
+  LayoutNode puffHand = embed(sub.puffHand, m::node::btnHand, m::place::puffHome);
+  puffHand.visible = false;
+  add(puffHand, 9);
+  LayoutNode musicHand = embed(sub.musicHand, m::node::sleepHand, musicKeyAt(0));
+  musicHand.visible = false;
+  add(musicHand, 9);
+  add(particleAt(m::node::completion, m::file::completion, {480, 180}), 10);
+  doc.timeline = mainTimeline();
+  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+});
+
+}  // namespace
+}  // namespace assets::sleeping
