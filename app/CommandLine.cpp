@@ -34,6 +34,7 @@ const char* usageText() {
          "  --ads MODE          the test ads: fill (default), nofill, or silent (no answers)\n"
          "  --ads-delay S       seconds the test ads take to answer (default 0.5)\n"
          "  --banner-height PX  the test banner's height in pixels (default 60)\n"
+         "  --start-at SCENE    begin at the map or the photo scene (tests): map, photo\n"
          "  --help              show this text\n";
 }
 
@@ -53,7 +54,7 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
       {"--data-dir", &Options::dataDir}, {"--script", &Options::script},
       {"--trace", &Options::trace},      {"--screenshots", &Options::screenshots},
       {"--record", &Options::record},    {"--promo-url", &Options::promoUrl},
-      {"--ads", &Options::ads}};
+      {"--ads", &Options::ads},          {"--start-at", &Options::startAt}};
   std::string adsDelay, bannerHeight;
   for (size_t i = 1; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -100,6 +101,9 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
       o.*(v.field) = args[++i];
     }
     if (!known) return fail("unknown option '" + a + "'");
+  }
+  if (!o.startAt.empty() && o.startAt != "map" && o.startAt != "photo") {
+    return fail("--start-at must be map or photo");
   }
   if (o.ads != "fill" && o.ads != "nofill" && o.ads != "silent") {
     return fail("--ads must be fill, nofill or silent");

@@ -19,6 +19,10 @@ struct Options {
   std::string screenshots;  // a folder for the scripts' screenshots
   std::string record;       // where a windowed session is written as a script
   std::string promoUrl;     // the promotion server, e.g. http://127.0.0.1:8080; empty: the build's
+  // --start-at SCENE: "map" or "photo" runs first instead of the policy screen (the launch
+  // defaults are written all the same); empty: a launch as on the phone. For tests of scenes
+  // that play cannot reach yet.
+  std::string startAt;
   // --monkey SEED N: N random inputs from the seed, checked for dead ends (docs/harness.md).
   std::optional<uint64_t> monkeySeed;
   long monkeyInputs = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -32,6 +33,8 @@
 #include "engine/view/Window.h"
 #include "framework/GameServices.h"
 #include "promo/PromotionServer.h"
+#include "shell/GamePlaySceneSelection.h"
+#include "shell/GamePlaySceneSnapShot.h"
 
 namespace tumbleberry {
 
@@ -157,6 +160,12 @@ int playMonkey(const Options& o, engine::Director& director) {
   return 1;
 }
 
+std::function<engine::Scene*()> firstSceneFor(const std::string& startAt) {
+  if (startAt == "map") return &GamePlaySceneSelection::createScene;
+  if (startAt == "photo") return &GamePlaySceneSnapShot::createScene;
+  return {};
+}
+
 }  // namespace
 
 int runGame(const Options& o) {
@@ -225,7 +234,7 @@ int runGame(const Options& o) {
   engine::bridge::setReceiver(
       [&services](const std::string& text) { services.bridge.receive(text); });
 
-  TumbleberryApp app(view);
+  TumbleberryApp app(view, firstSceneFor(o.startAt));
   engine::setLifecycleCallbacks({[&app] { app.applicationDidEnterBackground(); },
                                  [&app] { app.applicationWillEnterForeground(); }});
   // Minimised or hidden: the background; restored: back (the view reads the window events).

@@ -9,9 +9,12 @@
 #include "activities/GamePlaySceneItemFinding.h"
 #include "activities/GamePlaySceneSleeping.h"
 #include "activities/GamePlaySceneSpa.h"
+#include "activities/GamePlayScenelast.h"
 #include "framework/ActivityScene.h"
 #include "framework/SceneFactories.h"
+#include "promo/exitMenu.h"
 #include "shell/GamePlaySceneSelection.h"
+#include "shell/GamePlaySceneSnapShot.h"
 #include "shell/LevelUp.h"
 
 namespace tumbleberry {
@@ -30,13 +33,17 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneEating::createScene,              // 7 eating
       &GamePlaySceneCooking::createScene,             // 8 cooking
       &GamePlaySceneSleeping::createScene,            // 9 sleeping
-      nullptr,                                        // 10 bedtime
+      &GamePlayScenelast::createScene,                // 10 bedtime
   };
+  scenes.photo = &GamePlaySceneSnapShot::createScene;
   scenes.showLevelComplete = [](ActivityScene& host, int number) {
     if (LevelUp* overlay = LevelUp::createLevelUp(nullptr, &host, number)) {
       host.addChild(overlay, 20);
       overlay->showLevel();
     }
+  };
+  scenes.exitDialog = [](engine::Menu* menu, engine::Layer& host) -> engine::Layer* {
+    return exitMenu::createExitMenu(menu, &host);
   };
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/SceneTrace.h"
 #include "app/keys/SettingsKeys.h"
+#include "engine/core/Director.h"
+#include "engine/core/Scene.h"
+#include "promo/exitMenu.h"
 
 namespace tumbleberry {
 
@@ -10,6 +13,17 @@ engine::harness::MonkeyChecks monkeyChecks() {
   checks.touchesOn = [] { return read(keys::touchState); };
   checks.homeScene = kMonkeyHomeScene;
   checks.sceneName = [](const engine::Scene* scene) { return sceneClassName(scene); };
+  checks.endsGameAt = [](engine::Vec2 world) {
+    engine::Scene* scene = engine::Director::instance().getCurrentGameScene();
+    bool quits = false;
+    if (scene) {
+      scene->walkInDrawOrder([&](engine::Node* n) {
+        if (auto* dialog = dynamic_cast<const exitMenu*>(n))
+          quits = quits || dialog->quitsAt(world);
+      });
+    }
+    return quits;
+  };
   return checks;
 }
 

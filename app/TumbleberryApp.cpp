@@ -18,6 +18,7 @@ bool TumbleberryApp::applicationDidFinishLaunching() {
 
   engine::Scene* first = Policy::createScene();  // its set-up writes the launch defaults
   write(keys::isAdLoaded, false);
+  if (firstScene_) first = firstScene_();  // the policy screen is dropped unseen
   director.runWithScene(first);
   return true;
 }

@@ -3,17 +3,22 @@
 // launch and runs the first scene; stops and restarts the frame loop when the app goes to
 // the background and comes back. It holds no state of its own.
 
+#include <functional>
+
 #include "engine/platform/Application.h"
 
 namespace engine {
+class Scene;
 class View;
-}
+}  // namespace engine
 
 namespace tumbleberry {
 
 class TumbleberryApp : private engine::Application {
  public:
-  explicit TumbleberryApp(engine::View& view) : view_(view) {}
+  // `firstScene`, if given, runs instead of the policy screen (tests; --start-at).
+  explicit TumbleberryApp(engine::View& view, std::function<engine::Scene*()> firstScene = {})
+      : view_(view), firstScene_(std::move(firstScene)) {}
 
   // Red, green, blue and alpha 8 bits each, depth 24, stencil 8.
   static constexpr engine::SurfaceAttributes kSurface{8, 8, 8, 8, 24, 8};
@@ -30,6 +35,7 @@ class TumbleberryApp : private engine::Application {
 
  private:
   engine::View& view_;
+  std::function<engine::Scene*()> firstScene_;
 };
 
 }  // namespace tumbleberry

@@ -205,6 +205,15 @@ void ActivityScene::completeActivity() {
   if (const auto& show = sceneFactories().showLevelComplete) show(*this, config().number);
 }
 
+// The exit dialog goes over the activity as it enters, out of view until the back key.
+void ActivityScene::onEnter() {
+  if (!exitLayer && sceneFactories().exitDialog) {
+    exitLayer = sceneFactories().exitDialog(nullptr, *this);
+    if (exitLayer) addChild(exitLayer, 100);
+  }
+  loadAd::onEnter();
+}
+
 void ActivityScene::onEnterTransitionDidFinish() {
   // Deliberately not the base handler: activities make no banner or ad call here.
   playEffect(config().startSound, false);

@@ -57,6 +57,7 @@ class ActivityScene : public loadAd {
   // before the next row). Stages that depend on a choice are given for one choice.
   virtual std::vector<Stage> stages() { return {}; }
 
+  void onEnter() override;
   void onEnterTransitionDidFinish() override;
 
   // Listeners back and touches on, after a way out turned out to lead nowhere (a scene that
@@ -87,6 +88,8 @@ class ActivityScene : public loadAd {
   engine::Timeline* handPointerTimeline = nullptr;
   // Particle nodes of the layout fetched by LoadButton, in the order of the config.
   std::vector<engine::ParticleSystem*> layoutParticles;
+  // The exit dialog, added on entering (null without one).
+  engine::Layer* exitLayer = nullptr;
 
  protected:
   virtual const ActivityConfig& config() const = 0;
@@ -126,12 +129,14 @@ class ActivityScene : public loadAd {
   engine::ParticleSystem* particleChild(const char* name, engine::Node* parent = nullptr);
   // Loads `file`'s timeline, runs it on `node` and pauses it at frame 0.
   engine::Timeline* attachTimeline(engine::Node* node, const char* file);
+  // Replaces this scene by `scene` with the fade; a scene that could not be built (an asset
+  // error naming `what`) leaves the player here, with the listeners and touches back.
+  void leaveFor(engine::Scene* scene, const std::string& what);
 
  private:
   bool homeTouched(engine::Vec2 point);
   bool nextTouched(engine::Vec2 point);
   bool cameraHit(engine::Vec2 point) const;
-  void leaveFor(engine::Scene* scene, const std::string& what);
   void registerListeners();
   TouchPoint pointOf(const engine::Touch* touch) const;
 

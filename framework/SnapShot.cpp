@@ -50,6 +50,15 @@ void SnapShot::take(const Buttons& buttons, CaptureCallback done) {
   setVisible(buttons_.home, false);
   setVisible(buttons_.frame, true);
   setVisible(buttons_.camera, false);
+  if (buttons_.soundButton) scene_.hideSoundBtn();
+  if (buttons_.fullHeight) {
+    scaleYBefore_ = scene_.getScaleY();
+    scene_.setScaleY(1);
+  }
+  if (buttons_.overlay) {
+    overlayWasShown_ = buttons_.overlay->isVisible();
+    buttons_.overlay->setVisible(false);
+  }
   // The scene stays alive until its capture is served (at the end of this frame).
   RefPtr<Node> keep(&scene_);
   captureScreen(
@@ -83,13 +92,19 @@ void SnapShot::restore() {
   if (!overlayTookOver) {
     setVisible(buttons_.home, true);
     setVisible(buttons_.camera, true);
+    if (buttons_.soundButton) scene_.showSoundBtn();
   }
   setVisible(buttons_.frame, false);
+  if (buttons_.fullHeight) scene_.setScaleY(scaleYBefore_);
+  if (buttons_.overlay && overlayWasShown_) buttons_.overlay->setVisible(true);
 }
 
-void SnapShot::restoreAfter(double seconds) {
-  scene_.runAction(
-      Sequence::create({DelayTime::create(seconds), CallFunc::create([this] { restore(); })}));
+void SnapShot::restoreAfter(double seconds, std::function<void()> then) {
+  scene_.runAction(Sequence::create(
+      {DelayTime::create(seconds), CallFunc::create([this, then = std::move(then)] {
+         restore();
+         if (then) then();
+       })}));
 }
 
 Texture* SnapShot::loadPhoto(const std::string& path) {

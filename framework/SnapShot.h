@@ -10,6 +10,10 @@
 //   snapShot.take({homeButton, cameraButton, frameSprite},         // on the camera button
 //                 [this](bool ok, const std::string& path) { onScreenShot(ok, path); });
 //   void onScreenShot(bool ok, const std::string& path) { snapShot.showInCard(ok, path); }
+//
+// An activity that leaves for the photo scene instead also puts its sound button and its
+// closing overlay out of the picture and undoes a banner squeeze (Buttons' last three), and
+// on a failed capture gives everything back with restoreAfter().
 
 #include <functional>
 #include <string>
@@ -41,6 +45,9 @@ class SnapShot {
     engine::Node* home = nullptr;
     engine::Node* camera = nullptr;
     engine::Node* frame = nullptr;
+    engine::Node* overlay = nullptr;  // a closing overlay, left out (and back if it was shown)
+    bool soundButton = false;         // the sound button is left out too
+    bool fullHeight = false;          // a banner squeeze is undone for the photo
   };
 
   // `scene`: whose touch flag, sounds and actions the photo uses. `handedOver`, if given, says
@@ -61,8 +68,11 @@ class SnapShot {
   // goes into "pic", the card plays "snap", and the buttons come back after 3.5 s.
   void showInCard(bool succeeded, const std::string& path);
 
-  // Touch on, the frame hidden, home and camera shown (unless the overlay has taken over).
+  // Touch on, the frame hidden, home and camera shown (unless the overlay has taken over),
+  // and what take() put aside for the photo back as it was.
   void restore();
+  // restore() after `seconds`, then `then` (on the scene's actions, so home cancels it).
+  void restoreAfter(double seconds, std::function<void()> then = {});
 
   // The photo file's picture, read from the disk now: an earlier photo under the same path is
   // dropped from the texture cache first. Null (an asset error) when it cannot be read.
@@ -73,11 +83,11 @@ class SnapShot {
   engine::Sprite* picture = nullptr;  // "pic", where the photo shows
 
  private:
-  void restoreAfter(double seconds);
-
   loadAd& scene_;
   std::function<bool()> handedOver_;
   Buttons buttons_;
+  float scaleYBefore_ = 1;  // the layer's squeeze before a full-height photo
+  bool overlayWasShown_ = false;
   engine::Size pictureBox_;  // what "pic" covers in its parent, whatever the photo's size
 };
 

@@ -17,6 +17,7 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/TextureCache.h"
 #include "framework/SceneChange.h"
+#include "promo/exitMenu.h"
 #include "shell/LevelUp.h"
 #include "shell/MainMenu.h"
 
@@ -101,6 +102,8 @@ bool GamePlaySceneSelection::init() {
   placeHint();
   animateDolphins();
   connectActivityButtons();
+  exitLayer = exitMenu::createExitMenu(selectionMenu, this);
+  if (exitLayer) addChild(exitLayer, 100);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The activity map: ten activity buttons on a map, a hint hand and an indicator at the
 // activity after the one the player last left ("HandPointerPosition"), a boy playing, two
-// dolphins, the home item (back to the main menu) and the sound button.
+// dolphins, the home item (back to the main menu), the sound button and the exit dialog
+// (the back key).
 
 #include <array>
 
@@ -18,6 +19,8 @@ class Touch;
 }  // namespace engine
 
 namespace tumbleberry {
+
+class exitMenu;
 
 class GamePlaySceneSelection : public loadAd {
  public:
@@ -45,6 +48,7 @@ class GamePlaySceneSelection : public loadAd {
 
   engine::MenuItemImage* homeItem = nullptr;
   engine::Menu* selectionMenu = nullptr;
+  exitMenu* exitLayer = nullptr;
   engine::Node* selectionRoot = nullptr;
   engine::Timeline* selectionTimeline = nullptr;
   engine::Node* boyNode = nullptr;

@@ -12,6 +12,7 @@
 #include "engine/render/TextureCache.h"
 #include "framework/GameServices.h"
 #include "framework/SceneChange.h"
+#include "promo/exitMenu.h"
 #include "shell/GamePlaySceneSelection.h"
 #include "shell/MainMenu.h"
 
@@ -50,6 +51,12 @@ bool GamePlaySceneSnapShot::init() {
   addChild(photoMenu, 5);
   showPhoto();
   TextureCache::instance().removeUnusedTextures();
+  // Over the photo, which has no menu of its own to hand it.
+  exitLayer = exitMenu::createExitMenu(nullptr, this);
+  if (exitLayer) {
+    exitLayer->setGlobalZOrder(10);
+    addChild(exitLayer, 30);
+  }
   return true;
 }
 

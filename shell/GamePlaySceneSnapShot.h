@@ -3,6 +3,7 @@
 // home button (back to the main menu) and a pulsing replay button that only sounds. A save
 // button exists but stays hidden and disabled: photos are not exported from the game; its
 // call-back would capture the screen again and ask the app's Java part to keep the photo.
+// The back key brings the exit dialog.
 
 #include <string>
 
@@ -17,6 +18,8 @@ class Sprite;
 }  // namespace engine
 
 namespace tumbleberry {
+
+class exitMenu;
 
 class GamePlaySceneSnapShot : public loadAd {
  public:
@@ -38,6 +41,7 @@ class GamePlaySceneSnapShot : public loadAd {
   engine::MenuItemImage* photoSave = nullptr;
   engine::Menu* photoMenu = nullptr;
   engine::Sprite* photoSprite = nullptr;
+  exitMenu* exitLayer = nullptr;
 
  private:
   engine::MenuItemImage* pulsingItem(const char* picture, float x, float y);

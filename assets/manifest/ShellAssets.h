@@ -1,12 +1,13 @@
 #pragma once
-// What the opening scenes, the main menu, the activity map, the level-complete overlay and the
-// activity skeleton use from the asset folder: files, the nodes they look up, the clips they
-// play and the frames they pause at. The scenes and the asset test share this table, so a
-// renamed node or clip fails the test instead of a player's game.
+// What the opening scenes, the main menu, the activity map, the level-complete overlay, the
+// activity skeleton and the exit dialog use from the asset folder: files, the nodes they look up,
+// the clips they play and the frames they pause at. The scenes and the asset test share this table,
+// so a renamed node or clip fails the test instead of a player's game.
 
 #include <array>
 #include <string_view>
 
+#include "assets/manifest/ExitMenu.h"
 #include "engine/core/Geometry.h"
 
 namespace assets::manifest {
@@ -84,6 +85,18 @@ inline constexpr LayoutUse kLayouts[] = {
      0,
      true},
     {"CompletionEffect.csb", {"Star1", "Star2", "Star3", "Star4", "Star5"}, {}, 0, true},
+    {exitmenu::file::builtIn,
+     {exitmenu::node::panel, exitmenu::node::veil, exitmenu::path::question, exitmenu::path::yes,
+      exitmenu::path::no},
+     {{{exitmenu::clip::in}, {exitmenu::clip::out}}},
+     0,
+     true},
+    {exitmenu::file::withApps,
+     {exitmenu::node::panel, exitmenu::node::veil, exitmenu::path::rate, exitmenu::path::yes,
+      exitmenu::path::no, exitmenu::path::icons[0], exitmenu::path::icons[1]},
+     {{{exitmenu::clip::in}, {exitmenu::clip::out}}},
+     0,
+     true},
 };
 
 inline constexpr TimelineOn kTimelinesOnNodes[] = {
@@ -100,14 +113,28 @@ inline constexpr TimelineOn kTimelinesOnNodes[] = {
 
 // Nodes the scenes hit-test, and so must have a box a finger can hit (at least 64 x 64).
 inline constexpr std::pair<std::string_view, std::string_view> kTouchTargets[] = {
-    {"MainMenu.csb", "moreFun"},       {"MainMenu.csb", "Play"},
-    {"levelUpMenu.csb", "home"},       {"levelUpMenu.csb", "replay"},
-    {"levelUpMenu.csb", "next_btn"},   {"SelectionScene.csb", "button0"},
-    {"SelectionScene.csb", "button1"}, {"SelectionScene.csb", "button2"},
-    {"SelectionScene.csb", "button3"}, {"SelectionScene.csb", "button4"},
-    {"SelectionScene.csb", "button5"}, {"SelectionScene.csb", "button6"},
-    {"SelectionScene.csb", "button7"}, {"SelectionScene.csb", "button8"},
+    {"MainMenu.csb", "moreFun"},
+    {"MainMenu.csb", "Play"},
+    {"levelUpMenu.csb", "home"},
+    {"levelUpMenu.csb", "replay"},
+    {"levelUpMenu.csb", "next_btn"},
+    {"SelectionScene.csb", "button0"},
+    {"SelectionScene.csb", "button1"},
+    {"SelectionScene.csb", "button2"},
+    {"SelectionScene.csb", "button3"},
+    {"SelectionScene.csb", "button4"},
+    {"SelectionScene.csb", "button5"},
+    {"SelectionScene.csb", "button6"},
+    {"SelectionScene.csb", "button7"},
+    {"SelectionScene.csb", "button8"},
     {"SelectionScene.csb", "button9"},
+    {exitmenu::file::builtIn, exitmenu::path::yes},
+    {exitmenu::file::builtIn, exitmenu::path::no},
+    {exitmenu::file::withApps, exitmenu::path::yes},
+    {exitmenu::file::withApps, exitmenu::path::no},
+    {exitmenu::file::withApps, exitmenu::path::rate},
+    {exitmenu::file::withApps, exitmenu::path::icons[0]},
+    {exitmenu::file::withApps, exitmenu::path::icons[1]},
 };
 
 inline constexpr std::string_view kPictures[] = {

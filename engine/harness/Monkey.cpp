@@ -154,7 +154,12 @@ Vec2 Monkey::somewhereOn(bool anyNode, bool shallow) {
   return centres[static_cast<size_t>(below(static_cast<int>(centres.size())))];
 }
 
+bool Monkey::mayPress(Vec2 at) const {
+  return !checks_.endsGameAt || !checks_.endsGameAt(at);
+}
+
 void Monkey::tap(Vec2 at) {
+  if (!mayPress(at)) return frame();
   director_.eventDispatcher().touchBegan(kFinger, at);
   frame();
   director_.eventDispatcher().touchEnded(kFinger, at);
@@ -162,6 +167,7 @@ void Monkey::tap(Vec2 at) {
 
 void Monkey::drag(Vec2 from, Vec2 to, double s) {
   EventDispatcher& events = director_.eventDispatcher();
+  if (!mayPress(from)) return frame();
   const long n = std::max(1L, std::lround(s / kFrame));
   events.touchBegan(kFinger, from);
   Vec2 at = from;
@@ -175,6 +181,7 @@ void Monkey::drag(Vec2 from, Vec2 to, double s) {
 
 void Monkey::rub(Vec2 at, float reach, int strokes, double s) {
   EventDispatcher& events = director_.eventDispatcher();
+  if (!mayPress(at)) return frame();
   const long n = std::max(1L, std::lround(s / kFrame));
   events.touchBegan(kFinger, at);
   for (long i = 1; i <= n && !stopped(); ++i) {

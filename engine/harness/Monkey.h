@@ -18,6 +18,10 @@
 //    thing, named or not, and presses back more often, so a long activity with a way out
 //    passes and one without fails.
 //
+// The monkey never puts a finger down where checks.endsGameAt says the game would end (a
+// quit button): that input becomes a frame of waiting, so a run plays all its inputs instead
+// of stopping at the first lucky tap on "quit". Quitting is for tests of its own.
+//
 // The engine knows nothing of the game: the app passes the predicate, the home scene's
 // name and the function that names a scene.
 
@@ -43,6 +47,8 @@ struct MonkeyChecks {
   std::string homeScene;
   // The name of a scene as the trace calls it.
   std::function<std::string(const Scene*)> sceneName;
+  // A touch going down at this point (design points) would end the game. Null: nowhere.
+  std::function<bool(Vec2)> endsGameAt;
   double maxTouchesOffSeconds = 5 * 60;
   double maxAwayFromHomeSeconds = 10 * 60;
   double homewardAfterSeconds = 4 * 60;
@@ -71,6 +77,7 @@ class Monkey {
   MonkeyReport run(long inputs);
 
  private:
+  bool mayPress(Vec2 at) const;
   void tap(Vec2 at);
   void drag(Vec2 from, Vec2 to, double seconds);
   void rub(Vec2 at, float reach, int strokes, double seconds);

@@ -1,5 +1,6 @@
 // Both promotion feeds through the fetcher's handlers, on any bytes: no crash, nothing read
-// or written out of bounds, and every rules number read exactly as the C library reads one.
+// or written out of bounds, every rules number read exactly as the C library reads one, and
+// every store id that passes as a package name makes a store link the platform accepts.
 #include <cerrno>
 #include <climits>
 #include <cstdint>
@@ -12,8 +13,10 @@
 
 #include "engine/core/Log.h"
 #include "engine/files/FileUtils.h"
+#include "engine/platform/UrlCheck.h"
 #include "promo/Promotion.h"
 #include "promo/PromotionFeeds.h"
+#include "promo/StoreLink.h"
 
 namespace {
 
@@ -53,5 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (value.find('\0') != std::string::npos) continue;
     if (tumbleberry::ruleInteger(value) != reference(value)) std::abort();
   }
+  auto checkLink = [](const std::string& id) {
+    if (!tumbleberry::isPackageName(id)) return;
+    if (id.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._") !=
+            std::string::npos ||
+        !engine::checkUrl(tumbleberry::storePageAddress(id)).ok) {
+      std::abort();
+    }
+  };
+  for (const std::string& id : promotion.exitIds) checkLink(id);
+  for (const std::string& id : promotion.newAppIds) checkLink(id);
+  checkLink(promotion.promotionAppId);
   return 0;
 }

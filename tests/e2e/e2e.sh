@@ -128,6 +128,25 @@ case $case_name in
     fi
     [ -s "$work/shots/a8-28-level-complete.png" ] || fail "no picture of the overlay"
     ;;
+  activity10)
+    # Activity 10 alone: launch, the map's tenth button, its autoplay script without the two
+    # lines that come from activity 9's overlay, to the photo scene, whose home leads back to
+    # the main menu and the map. The photo is a 960 x 640 PNG of the scene.
+    { cat "$scripts/launch.script" "$here/map10.script"
+      tail -n +3 "$scripts/activity10.script"
+      cat "$here/activity10-exit.script"
+    } >"$work/a10.script"
+    play "$work/a10.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 10 failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a10-20-photo.png" ] || fail "no picture of the photo scene"
+    photo="$work/data/GalleryImageName.png"
+    [ "$(head -c 8 "$photo" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
+      || fail "the photo is not a PNG"
+    size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
+    [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
+    ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
     # headless, must give the same trace as the live session up to its last input.
@@ -148,10 +167,20 @@ case $case_name in
       done
       fail "no $1 within $2 s: $(tail -3 "$work/err")"
     }
+    wait_for_after() {  # wait_for_after FIRST THEN SECONDS: THEN in a line after FIRST's
+      for _ in $(seq $(($3 * 10))); do
+        sed -n "/$1/,\$p" "$work/live.jsonl" 2>/dev/null | grep -q "$2" && return 0
+        sleep 0.1
+      done
+      fail "no $2 after $1 within $3 s: $(tail -3 "$work/err")"
+    }
     wait_for '"name":"MainMenu","phase":"ready"' 30
     window=$(xdotool search --sync --name Tumbleberry | head -1)
     xdotool mousemove --window "$window" 480 330 click 1       # Play
     wait_for '"name":"GamePlaySceneSelection","phase":"ready"' 10
+    # The map's exit dialog holds touches off for its first 3 s.
+    wait_for_after '"name":"GamePlaySceneSelection","phase":"ready"' \
+      '"key":"touchState","type":"bool","value":true' 10
     xdotool mousemove --window "$window" 112 500 mousedown 1 sleep 0.2 mouseup 1  # activity 1
     wait_for '"name":"GamePlaySceneFirstDaySchool","phase":"ready"' 10
     sleep 0.5
@@ -183,7 +212,9 @@ case $case_name in
     # whose replay starts activity 4 again.
     {
       cat "$scripts/launch.script"
-      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button3\n'
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\n'
+      # The map's exit dialog holds its touches for its first 3 s.
+      printf 'until setting key=touchState value=true 3\npress @button3\n'
       printf 'release 480 600\nuntil scene GamePlaySceneItemFinding 2\n'
       sed -n '/^until scene GamePlaySceneItemFinding/,$p' "$scripts/activity04.script" | tail -n +2
       printf 'tap @replay\nuntil scene GamePlaySceneItemFinding 3\n'
@@ -218,7 +249,9 @@ case $case_name in
     # whose replay starts activity 6 again.
     {
       cat "$scripts/launch.script"
-      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button5\n'
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\n'
+      # The map's exit dialog holds its touches for its first 3 s.
+      printf 'until setting key=touchState value=true 3\npress @button5\n'
       printf 'release 480 600\nuntil scene GamePlaySceneClassGame 2\n'
       sed -n '/^until scene GamePlaySceneClassGame/,$p' "$scripts/activity06.script" | tail -n +2
       printf 'tap @replay\nuntil scene GamePlaySceneClassGame 3\n'
@@ -236,7 +269,9 @@ case $case_name in
     # with the chosen dress and cap stored for bedtime, and its replay starts activity 9 again.
     {
       cat "$scripts/launch.script"
-      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\npress @button8\n'
+      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\n'
+      # The map's exit dialog holds its touches for its first 3 s.
+      printf 'until setting key=touchState value=true 3\npress @button8\n'
       printf 'release 480 600\nuntil scene GamePlaySceneSleeping 2\n'
       sed -n '/^until scene GamePlaySceneSleeping/,$p' "$scripts/activity09.script" | tail -n +2
       printf 'tap @replay\nuntil scene GamePlaySceneSleeping 3\nexpect setting DressSelect 0\n'

@@ -21,6 +21,7 @@ class ActivityFixture : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
+    if (!withExitDialog) services->scenes.exitDialog = nullptr;
     director->replaceScene(Activity::createScene());
     for (engine::Node* child : scene()->getChildren()) {
       if (auto* l = dynamic_cast<Activity*>(child)) a = l;
@@ -87,6 +88,10 @@ class ActivityFixture : public GameFixture {
   }
 
   Activity* a = nullptr;
+  // An activity's tests play it alone. In the game every activity also gets the exit dialog
+  // on entering, which holds its touches for its first 3 s; the skeleton's tests keep it
+  // (set before SetUp), and the dialog's own tests play it over the activities.
+  bool withExitDialog = false;
 };
 
 }  // namespace tumbleberry::testing

@@ -17,6 +17,7 @@
 #include "app/GameScenes.h"
 #include "app/SceneTrace.h"
 #include "app/TumbleberryApp.h"
+#include "app/keys/SettingsKeys.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Director.h"
@@ -98,6 +99,20 @@ class GameFixture : public ::testing::Test {
     }
     ADD_FAILURE() << "no " << p.describe() << " within " << limit << " s";
     return -1;
+  }
+
+  // Runs frames until the scene-touch flag is on, at most `limit` seconds (an exit dialog keeps
+  // it off for its first 3 s); fails the test if it stays off. Returns the time it came on.
+  double runUntilTouchesOn(double limit = 3.5) {
+    const double end = now() + limit + 1e-9;
+    while (!read(keys::touchState)) {
+      if (now() >= end) {
+        ADD_FAILURE() << "touches still off after " << limit << " s";
+        return -1;
+      }
+      frames(1);
+    }
+    return now();
   }
 
   // --- scenes and nodes

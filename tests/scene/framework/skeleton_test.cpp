@@ -60,13 +60,21 @@ class SkeletonTest : public ActivityFixture<StubActivity>,
  protected:
   void SetUp() override {
     StubActivity::nextRow = GetParam();
+    withExitDialog = true;  // as in the game
     ActivityFixture::SetUp();
     if (HasFatalFailure()) return;
-    run(0.6);  // the entry transition
+    held = a;             // left() looks at it after its scene has gone
+    run(0.6);             // the entry transition
+    runUntilTouchesOn();  // the exit dialog's first 3 s
+  }
+  void TearDown() override {
+    held = nullptr;  // while the director can still take it apart
+    ActivityFixture::TearDown();
   }
   const ActivityConfig& row() const { return activityConfig(GetParam()); }
   engine::Vec2 probeAt() const { return {480, 320}; }
   bool left() const { return scene()->getChildren().empty() || a->getParent() != scene(); }
+  engine::RefPtr<StubActivity> held;
 };
 
 TEST_P(SkeletonTest, ButtonsStandWhereTheRowSays) {

@@ -11,6 +11,7 @@
 
 #include "TestLayer.h"
 #include "engine/core/Node.h"
+#include "engine/input/Menu.h"
 #include "engine/layout/Timeline.h"
 #include "engine/render/Image.h"
 #include "engine/render/Sprite.h"
@@ -136,6 +137,51 @@ TEST_F(CameraPhotoTest, OnceTheOverlayHasTakenOverHomeAndCameraStayHidden) {
   EXPECT_FALSE(buttons.camera->isVisible());
   EXPECT_FALSE(buttons.frame->isVisible());
   EXPECT_TRUE(touchOn());
+}
+
+// A photo taken to leave the scene (the last activity's) keeps the sound button and a closing
+// overlay out of the picture and fills the whole height; a failed one gives all of it back as
+// it was, and then what the scene asked for.
+TEST_F(CameraPhotoTest, AFullPhotoPutsSoundAndOverlayAsideAndGivesThemBackAsTheyWere) {
+  layer->addSoundButton(110, 50, layer);
+  engine::Node* overlay = engine::Node::create();
+  layer->addChild(overlay);
+  struct Case {
+    const char* name;
+    bool overlayShown;
+    bool handedOver;
+  };
+  for (const Case& c :
+       {Case{"before the overlay", false, false}, Case{"on the overlay", true, true}}) {
+    SCOPED_TRACE(c.name);
+    overlay->setVisible(c.overlayShown);
+    layer->setScaleY(0.9f);  // a banner's squeeze
+    if (c.handedOver) {
+      layer->hideSoundBtn();
+    } else {
+      layer->showSoundBtn();
+    }
+    SnapShot photo(*layer, [&] { return c.handedOver; });
+    SnapShot::Buttons full = buttons;
+    full.overlay = overlay;
+    full.soundButton = true;
+    full.fullHeight = true;
+    photo.take(full, nullptr);
+    EXPECT_FALSE(layer->soundMenu->isVisible());
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 1.f);
+    frames(1);
+    int thens = 0;
+    const double t0 = now();
+    photo.restoreAfter(SnapShot::kFailedSeconds, [&] { ++thens; });
+    EXPECT_NEAR(restoredAt(), due(t0 + SnapShot::kFailedSeconds), 1e-9);
+    EXPECT_EQ(thens, 1);
+    EXPECT_EQ(layer->soundMenu->isVisible(), !c.handedOver);
+    EXPECT_EQ(overlay->isVisible(), c.overlayShown);
+    EXPECT_FLOAT_EQ(layer->getScaleY(), 0.9f);
+    EXPECT_EQ(buttons.home->isVisible(), !c.handedOver);
+    EXPECT_FALSE(buttons.frame->isVisible());
+  }
 }
 
 TEST_F(CameraPhotoTest, AMissingCardOrPhotoIsAnAssetErrorAndTheButtonsStillComeBack) {

@@ -243,6 +243,7 @@ TEST_F(PromotionTest, TheServersRulesDriveTheNextActivitysLoadingOverlay) {
   ASSERT_NE(map, nullptr);
   const engine::Vec2 button =
       engine::harness::worldCentre(map->selectionRoot->getChildByName("button0"));
+  runUntilTouchesOn();  // the exit dialog's first 3 s
   press(button);
   frames(1);
   release(button);

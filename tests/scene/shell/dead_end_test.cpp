@@ -38,12 +38,14 @@ class DeadEndTest : public ShellFixture, public ::testing::WithParamInterface<De
  public:
   using ShellFixture::now;
   using ShellFixture::run;
+  using ShellFixture::runUntilTouchesOn;
   using ShellFixture::tap;
 };
 
 void tapFirstMapButton(ShellFixture& f) {
   auto& t = static_cast<DeadEndTest&>(f);
   t.run(0.5);
+  t.runUntilTouchesOn();  // the map's exit dialog holds them for its first 3 s
   t.tap(std::string_view("button0"));
 }
 
@@ -101,7 +103,7 @@ TEST_P(DeadEndTest, LeavesThePlayerOnAWorkingSceneWithTouchesOn) {
   c.go(*this);
   run(1.5);
   EXPECT_EQ(sceneClassName(scene()), c.landsOn) << traceText();
-  EXPECT_TRUE(read(keys::touchState));
+  runUntilTouchesOn(2);  // a new map's exit dialog holds them for its first 3 s
   if (c.reported) {
     EXPECT_FALSE(since({"asset-error", {{"path", c.reported}}}).empty()) << traceText();
   }
@@ -137,7 +139,7 @@ TEST_F(DeadEndTest, ReplayOfABrokenActivityGoesToTheMap) {
   tap(std::string_view("replay"));
   run(1.5);
   EXPECT_EQ(sceneClassName(scene()), "GamePlaySceneSelection");
-  EXPECT_TRUE(read(keys::touchState));
+  runUntilTouchesOn(2);  // once the map's exit dialog lets them through
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFactory, DeadEndTest, ::testing::ValuesIn(kCases),

@@ -156,7 +156,8 @@ TEST_F(LaunchTest, SoundIsOnAgainAfterARestart) {
   EXPECT_TRUE(layer<MainMenu>()->soundOn);
 }
 
-// Whatever the last scene left, every new scene starts with scene touch enabled.
+// Whatever the last scene left, every new scene starts with scene touch enabled; the map's
+// exit dialog, made with it, then holds touches off for its first 3 s.
 TEST_F(LaunchTest, EverySceneConstructionEnablesSceneTouch) {
   engine::Scene* host = engine::Scene::create();
   engine::Layer* hostLayer = engine::Layer::create();
@@ -165,13 +166,15 @@ TEST_F(LaunchTest, EverySceneConstructionEnablesSceneTouch) {
   struct Factory {
     const char* name;
     engine::Node* (*make)(engine::Layer* host);
+    bool touchesOn = true;
   };
   const Factory factories[] = {
       {"Policy", [](engine::Layer*) -> engine::Node* { return Policy::createScene(); }},
       {"Splash", [](engine::Layer*) -> engine::Node* { return Splash::createScene(); }},
       {"MainMenu", [](engine::Layer*) -> engine::Node* { return MainMenu::createScene(); }},
       {"GamePlaySceneSelection",
-       [](engine::Layer*) -> engine::Node* { return GamePlaySceneSelection::createScene(); }},
+       [](engine::Layer*) -> engine::Node* { return GamePlaySceneSelection::createScene(); },
+       false},
       {"LevelUp",
        [](engine::Layer* h) -> engine::Node* { return LevelUp::createLevelUp(nullptr, h, 1); }},
       {"activity 1",
@@ -181,7 +184,7 @@ TEST_F(LaunchTest, EverySceneConstructionEnablesSceneTouch) {
     write(keys::touchState, false);
     engine::Node* made = f.make(hostLayer);
     ASSERT_NE(made, nullptr) << f.name;
-    EXPECT_TRUE(read(keys::touchState)) << f.name;
+    EXPECT_EQ(read(keys::touchState), f.touchesOn) << f.name;
   }
   frames(1);
 }

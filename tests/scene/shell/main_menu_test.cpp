@@ -94,7 +94,8 @@ TEST_F(MainMenuTest, PlayLeavesForTheMapOnce) {
   run(2);
   EXPECT_EQ(effect("sounds/selection.mp3").size(), 1u);
   EXPECT_EQ(entered("GamePlaySceneSelection").size(), 1u);
-  EXPECT_TRUE(read(keys::touchState)) << "the map's construction enables touch again";
+  // Touches come back with the map, once its exit dialog's first 3 s are over.
+  runUntilTouchesOn(2);
 }
 
 // A child hammering the store button starts one browser a second; every tap still clicks.

@@ -85,7 +85,7 @@ TEST_F(SelectionTest, TouchDownOnAButtonStartsItsActivityOnce) {
   ASSERT_TRUE(LevelUp::hasActivity(1));
   GamePlaySceneSelection* map = enterMap();
   ASSERT_NE(map, nullptr);
-  run(0.5);
+  runUntilTouchesOn();  // the exit dialog's first 3 s
   const double pressedAt = now();
   press(centre(button(map, 0)));
   EXPECT_TRUE(map->choiceMade);

@@ -36,6 +36,7 @@ TEST(CommandLine, EveryOptionIsRead) {
   EXPECT_EQ(ads->ads, "nofill");
   EXPECT_DOUBLE_EQ(ads->adsDelay, 1.5);
   EXPECT_EQ(ads->bannerHeight, 90);
+  EXPECT_EQ(parse({"--start-at", "photo"})->startAt, "photo");
 }
 
 TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
@@ -54,6 +55,7 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--promo-url", "http://"}, "--promo-url must be an http:// or https:// address"},
       {{std::string(5000, 'x')}, "argument 1 is too long"},
       {{"--ads", "maybe"}, "--ads must be fill, nofill or silent"},
+      {{"--start-at", "activity"}, "--start-at must be map or photo"},
       {{"--ads-delay", "-1"}, "--ads-delay must be a number of seconds from 0 to 60"},
       {{"--ads-delay", "nan"}, "--ads-delay must be a number of seconds from 0 to 60"},
       {{"--banner-height", "12.5"},

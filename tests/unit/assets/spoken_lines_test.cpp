@@ -120,6 +120,14 @@ const SpokenLine kLines[] = {
     {"sounds/sleepdress2.mp3", kAnyLine, "the player's next choice"},
     {"sounds/night-cap.mp3", kAnyLine, "the player opens the caps"},
     {"sounds/play-musicstr.mp3", kAnyLine, "the player opens the music box"},
+    // Activity 10, bedtime: the gulps and "Yummy!" end before all effects stop; the girl's
+    // good morning before her bubble goes; the other lines wait for the player's tap.
+    {"sounds/drinka.mp3", 2.0, "all effects are stopped"},
+    {"sounds/story-listen.mp3", kAnyLine, "the player opens the book"},
+    {"sounds/lamp-turn-off.mp3", kAnyLine, "the player's tap on the moon"},
+    {"sounds/its-morning.mp3", kAnyLine, "the player's tap on the clock"},
+    {"sounds/lastlevel/popup.mp3", 8.0, "the morning bubble goes"},
+    {"sounds/game-completed.mp3", kAnyLine, "the player's home, replay or capture"},
     // The other activities' start lines, against their opening delays where a bubble, a
     // sound or a step button follows; after 1 s in the spa and the class room only the first
     // control lights up.
@@ -143,6 +151,12 @@ const SpokenLine kLines[] = {
     {"sounds/congradulation.mp3", kAnyLine, "the player's home, replay or next"},
 };
 
+// A story told in short sentences over music: each sentence is kept short in its recipe; the
+// whole must end before the reader's lips stop.
+const SpokenLine kStories[] = {
+    {"sounds/story.mp3", 16.0, "the mother stops reading (bedtime)"},
+};
+
 TEST(SpokenLines, EachEndsWithinTheWaitThatFollowsItInItsScene) {
   for (const SpokenLine& line : kLines) {
     const auto stats = tbtest::soxStats(fs::path(TB_ASSET_DIR) / line.file);
@@ -151,6 +165,15 @@ TEST(SpokenLines, EachEndsWithinTheWaitThatFollowsItInItsScene) {
         << line.file << " is still speaking when " << line.until;
     // A line cut to a syllable is as wrong as one too long.
     EXPECT_GE(stats->seconds, 0.4) << line.file;
+  }
+}
+
+TEST(SpokenLines, AToldStoryEndsBeforeTheReaderStops) {
+  for (const SpokenLine& story : kStories) {
+    const auto stats = tbtest::soxStats(fs::path(TB_ASSET_DIR) / story.file);
+    ASSERT_TRUE(stats) << story.file << " is missing or does not decode";
+    EXPECT_LE(stats->seconds, story.wait) << story.file << " goes on after " << story.until;
+    EXPECT_GE(stats->seconds, story.wait / 2) << story.file << " is hardly a story";
   }
 }
 
