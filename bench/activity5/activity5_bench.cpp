@@ -63,7 +63,7 @@ struct Finger {
 void toTheLastPicture(Director& director) {
   director.replaceScene(GamePlaySceneClassRoom::createScene());
   const Finger finger{director};
-  director.advance(1.1);
+  director.advance(3.1);  // the exit dialog holds the touches for the first 3 s
   finger.drag("btn0", "mike");
   director.advance(1.6);
   for (int k = 0; k < 3; ++k) {
