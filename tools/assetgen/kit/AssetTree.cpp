@@ -85,6 +85,11 @@ bool AssetTree::exists(std::string_view relativePath) const {
   return fs::is_regular_file(fullPath(relativePath), ec);
 }
 
+bool AssetTree::wasWritten(std::string_view relativePath) const {
+  std::lock_guard lock(mutex_);
+  return written_.count(std::string(relativePath)) > 0;
+}
+
 fs::path AssetTree::scratchDir(std::string_view recipeName) const {
   std::string safe(recipeName);
   for (char& c : safe)

@@ -25,6 +25,8 @@ class AssetTree {
   // Reads back a file written earlier in this run (or left by an earlier run).
   std::vector<uint8_t> read(std::string_view relativePath) const;
   bool exists(std::string_view relativePath) const;
+  // Written in this run (a file an earlier run left behind does not count).
+  bool wasWritten(std::string_view relativePath) const;
   std::filesystem::path fullPath(std::string_view relativePath) const;
 
   // A scratch folder for one recipe's temporary files, inside the root's ".work" folder.
