@@ -85,6 +85,16 @@ bool AssetTree::exists(std::string_view relativePath) const {
   return fs::is_regular_file(fullPath(relativePath), ec);
 }
 
+void AssetTree::pickedByCode(std::string folder, std::string scene) {
+  std::lock_guard lock(mutex_);
+  codePicks_.emplace_back(std::move(folder), std::move(scene));
+}
+
+std::vector<std::pair<std::string, std::string>> AssetTree::codePicks() const {
+  std::lock_guard lock(mutex_);
+  return codePicks_;
+}
+
 bool AssetTree::wasWritten(std::string_view relativePath) const {
   std::lock_guard lock(mutex_);
   return written_.count(std::string(relativePath)) > 0;

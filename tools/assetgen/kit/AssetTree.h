@@ -39,6 +39,12 @@ class AssetTree {
   // Paths written in this run with their sizes, sorted.
   std::map<std::string, uint64_t> written() const;
 
+  // Pictures under `folder` ("scenes/FirstSchool/1/") that the scene `scene` picks by code as
+  // numbered textures, which no layout shows: the atlas pass puts them on pages that scene
+  // shares, so it does not keep a whole page of another scene alive for them.
+  void pickedByCode(std::string folder, std::string scene);
+  std::vector<std::pair<std::string, std::string>> codePicks() const;
+
   // Deletes the files of `previous` (what an earlier full run wrote) that this run did not
   // write (recipes that went away), then folders left empty, and the scratch folder. Files
   // the generator never made are never touched. Call only after a run of every recipe.
@@ -50,6 +56,7 @@ class AssetTree {
   std::filesystem::path root_;
   mutable std::mutex mutex_;
   std::map<std::string, uint64_t> written_;
+  std::vector<std::pair<std::string, std::string>> codePicks_;
 };
 
 // A relative path that stays inside its root: no empty, "." or ".." parts, no leading '/'.

@@ -118,7 +118,8 @@ bool naturalLess(const std::string& a, const std::string& b) {
 }
 
 std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures,
-                                        const std::vector<NamedLayout>& layouts) {
+                                        const std::vector<NamedLayout>& layouts,
+                                        const std::vector<CodePick>& codePicks) {
   const std::unordered_set<std::string> known(pictures.begin(), pictures.end());
   // Folders that may be scenes: the ones below "scenes/".
   std::set<std::string> sceneFolders;
@@ -154,6 +155,15 @@ std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures
       if (u.inScenesOrArmatures && !scenes.count(u.name)) {
         folderShownIn[u.name].insert(sceneOfLayout[i]);
       }
+    }
+  }
+  // Numbered pictures a scene picks by code count as shown there.
+  for (const auto& [folder, scene] : codePicks) {
+    for (const std::string& p : pictures) {
+      if (!p.starts_with(folder)) continue;
+      shownIn[p].insert(scene);
+      const Unit u = unitOf(p);
+      if (u.inScenesOrArmatures && !scenes.count(u.name)) folderShownIn[u.name].insert(scene);
     }
   }
   auto groupOf = [&](const std::string& path) {
