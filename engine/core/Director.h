@@ -9,7 +9,8 @@
 //   1. tasks posted by worker threads run;
 //   2. the scheduler updates (actions first, then node updates and timers) by one interval;
 //   3. a pending scene replacement takes effect (onEnter / onExit are called here);
-//   4. the running scene is drawn, when a renderer is attached and drawing is on;
+//   4. the frame sink prepares (the renderer uploads pictures decoded meanwhile), and the
+//      running scene is drawn, when a renderer is attached and drawing is on;
 //   5. frame-end hooks run (the settings store writes itself here);
 //   6. the autorelease pool is drained.
 // Input is dispatched by the platform between frames.
@@ -35,6 +36,8 @@ class Scene;
 class FrameSink {
  public:
   virtual ~FrameSink() = default;
+  // Every frame, drawn or not, before drawing.
+  virtual void prepareFrame() {}
   virtual void drawFrame(const DrawList& list) = 0;
 };
 
@@ -123,6 +126,9 @@ class Director {
   // Called at the end of every frame, in the order added.
   int addFrameEndHook(Hook hook);
   void removeFrameEndHook(int id);
+  // Called once, when the next scene change is asked for (replaceScene, replaceSceneWithFade,
+  // runWithScene): the incoming scene is built, it has not entered yet.
+  void whenSceneChanges(Hook hook);
 
  private:
   void setNextScene();
@@ -147,6 +153,7 @@ class Director {
   FrameSink* sink_ = nullptr;
   DrawList drawList_;
   std::vector<std::pair<int, Hook>> frameEndHooks_;
+  std::vector<Hook> sceneChangeHooks_;
   SceneObserver sceneObserver_;
   int nextHookId_ = 1;
 };
