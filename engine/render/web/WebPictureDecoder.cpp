@@ -3,7 +3,6 @@
 // each frame, in the order asked for; a job taken before its turn is decoded there and then,
 // as a worker that has not started it would leave it. Behind the same DecodeJob and
 // decodeInBackground as the desktop's worker threads (PictureDecoder.cpp).
-#if __has_include("engine/render/PictureDecoder.h")
 #include <emscripten.h>
 
 #include <deque>
@@ -78,4 +77,3 @@ std::shared_ptr<DecodeJob> decodeInBackground(std::string path, bool premultiply
 }
 
 }  // namespace engine
-#endif
