@@ -8,6 +8,7 @@ set_target_properties(tumbleberry PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TB_PAGE_
 find_program(TB_NODE node REQUIRED)
 set(TB_PACKER ${PROJECT_SOURCE_DIR}/tools/web-pack/web-pack.mjs)
 file(GLOB TB_PAGE_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tools/web-pack/page/*)
+file(GLOB TB_MANIFESTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/manifest/*.h)
 file(GLOB TB_HARNESS_SCRIPTS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/scripts/*
      ${PROJECT_SOURCE_DIR}/tests/web/scripts/*)
 set(TB_PACK_STAMP ${CMAKE_BINARY_DIR}/packs.stamp)
@@ -18,9 +19,11 @@ add_custom_command(
           --scripts ${PROJECT_SOURCE_DIR}/tests/web/scripts
           --font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf
           --rules ${PROJECT_SOURCE_DIR}/tools/web-pack/packs.txt
+          --manifests ${PROJECT_SOURCE_DIR}/assets/manifest
           --page ${PROJECT_SOURCE_DIR}/tools/web-pack/page --out ${TB_PAGE_DIR}
           --stamp ${TB_PACK_STAMP}
   DEPENDS ${TB_PACKER} ${PROJECT_SOURCE_DIR}/tools/web-pack/packs.txt ${TB_PAGE_FILES}
+          ${TB_MANIFESTS}
           ${TB_HARNESS_SCRIPTS} ${TB_WEB_ASSETS}/../assets.stamp
   COMMENT "Packing the assets and the page into ${TB_PAGE_DIR}"
   VERBATIM)

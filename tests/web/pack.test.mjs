@@ -28,8 +28,24 @@ a1        scenes/FirstAgain.csb
   for (const [path, pack] of cases) assert.equal(packOf(rules, path), pack, path);
 });
 
+test('manifest:FILE.h stands for the files the manifest names, as exact paths', () => {
+  const manifests = {
+    'Shell.h': 'inline constexpr const char* kMusic = "sounds/bg.mp3";',
+    'A1.h': '{"scenes/First.csb", "Girl"}, "sounds/alarm.mp3", "sounds/bg.mp3", "sounds/x*.mp3"',
+  };
+  const {rules} = readRules('start manifest:Shell.h\na1 manifest:A1.h\n', (name) => manifests[name]);
+  const cases = [
+    ['sounds/bg.mp3', 'start'],  // the shell's, though activity 1 names it too
+    ['sounds/alarm.mp3', 'a1'],
+    ['scenes/First.csb', 'a1'],
+    ['scenes/FirstAgain.csb', 'start'],  // a name, not a prefix
+    ['sounds/xyz.mp3', 'start'],  // a manifest's text is no pattern
+  ];
+  for (const [path, pack] of cases) assert.equal(packOf(rules, path), pack, path);
+});
+
 test('a line that is not "name pattern..." is refused with its number', () => {
-  for (const text of ['Map scenes/x', 'map', 'harness scenes/x', 'start scenes/x']) {
+  for (const text of ['Map scenes/x', 'map', 'harness scenes/x']) {
     assert.throws(() => readRules(`\n${text}\n`), /packs\.txt:2:/, text);
   }
 });

@@ -3,7 +3,7 @@
 // starts without waiting for the whole game (docs/web.md).
 //
 //   node web-pack.mjs --assets DIR --rules packs.txt --page DIR --out DIR
-//                     [--scripts DIR]... [--font FILE] [--stamp FILE]
+//                     [--manifests DIR] [--scripts DIR]... [--font FILE] [--stamp FILE]
 //
 // Every file goes into the first pack whose pattern matches its path under the asset folder
 // (packs.txt); what no pattern names goes into "start", which the page loads before the game
@@ -27,7 +27,7 @@ function parseArgs(argv) {
     if (value === undefined) usage(`${key} needs a value`);
     if (key === '--scripts') o.scripts.push(value);
     else if (key === '--font') o.fonts.push(value);
-    else if (['--assets', '--rules', '--page', '--out', '--stamp'].includes(key)) o[key.slice(2)] = value;
+    else if (['--assets', '--rules', '--page', '--out', '--stamp', '--manifests'].includes(key)) o[key.slice(2)] = value;
     else usage(`unknown option ${key}`);
   }
   for (const k of ['assets', 'rules', 'page', 'out']) if (!o[k]) usage(`--${k} is missing`);
@@ -51,9 +51,19 @@ export function patternToRegExp(pattern) {
   return new RegExp(`^${re}$`);
 }
 
+// The asset paths an activity's manifest header names (its string literals that look like
+// files), for the pattern manifest:NAME.h.
+export function manifestPaths(text) {
+  const paths = [];
+  for (const m of text.matchAll(/"([A-Za-z0-9_/.+-]+\.(?:mp3|wav|png|csb|plist))"/g)) paths.push(m[1]);
+  return paths;
+}
+
 // packs.txt: "NAME PATTERN..." a line (a line starting with white space has more patterns for
-// the name before), # comments; the order of names is the loading order.
-export function readRules(text) {
+// the name before), # comments; the order of names is the loading order. A pattern
+// manifest:FILE.h stands for every file that manifest names (`readManifest(FILE.h)` gives
+// its text).
+export function readRules(text, readManifest = () => '') {
   const rules = [];
   const order = ['start'];
   let last = null;
@@ -63,11 +73,19 @@ export function readRules(text) {
     const continued = /^\s/.test(raw) && last !== null;
     const [name, ...patterns] = continued ? [last, ...line.split(/\s+/)] : line.split(/\s+/);
     last = name;
-    if (!/^[a-z0-9-]+$/.test(name) || patterns.length === 0 || name === 'harness' || name === 'start') {
+    if (!/^[a-z0-9-]+$/.test(name) || patterns.length === 0 || name === 'harness') {
       throw new Error(`packs.txt:${n + 1}: expected "name pattern..." with a lower-case name`);
     }
     if (!order.includes(name) && name !== 'skip') order.push(name);
-    for (const p of patterns) rules.push({name, re: patternToRegExp(p)});
+    for (const p of patterns) {
+      if (p.startsWith('manifest:')) {
+        for (const file of manifestPaths(readManifest(p.slice('manifest:'.length)))) {
+          rules.push({name, re: patternToRegExp(file)});
+        }
+      } else {
+        rules.push({name, re: patternToRegExp(p)});
+      }
+    }
   });
   return {rules, order};
 }
@@ -88,7 +106,10 @@ function walk(dir, base = dir, out = []) {
 
 function main() {
   const o = parseArgs(process.argv.slice(2));
-  const {rules, order} = readRules(fs.readFileSync(o.rules, 'utf8'));
+  const {rules, order} = readRules(fs.readFileSync(o.rules, 'utf8'), (name) => {
+    if (!o.manifests) throw new Error(`packs.txt names manifest:${name} but no --manifests DIR was given`);
+    return fs.readFileSync(path.join(o.manifests, path.basename(name)), 'utf8');
+  });
   order.push('harness');
   const members = new Map(order.map((name) => [name, []]));
   for (const rel of walk(o.assets)) {
