@@ -139,10 +139,10 @@ void Director::advance(double seconds) {
   for (long long i = 0; i < frames && !ended_ && animating_; ++i) mainLoop();
 }
 
-void Director::visitRunningScene(DrawList& list) {
+void Director::visitRunningScene(DrawList& list, bool withOverlay) {
   list.clear();
   if (running_) running_->visit(list, VisitState{});
-  if (overlay_) overlay_->visit(list, VisitState{});
+  if (overlay_ && withOverlay) overlay_->visit(list, VisitState{});
 }
 
 void Director::setOverlay(Node* node) {
@@ -157,9 +157,9 @@ void Director::setOverlay(Node* node) {
   }
 }
 
-void Director::drawNow() {
+void Director::drawNow(bool withOverlay) {
   if (!sink_) return;
-  visitRunningScene(drawList_);
+  visitRunningScene(drawList_, withOverlay);
   sink_->drawFrame(drawList_);
 }
 

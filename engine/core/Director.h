@@ -104,10 +104,11 @@ class Director {
   void setFrameSink(FrameSink* sink) { sink_ = sink; }
   void setDrawingEnabled(bool on) { drawing_ = on; }
   bool isDrawingEnabled() const { return drawing_; }
-  // Draws the running scene now into `list` (used for screenshots while drawing is off).
-  void visitRunningScene(DrawList& list);
+  // Draws the running scene now into `list` (used for screenshots while drawing is off); the
+  // overlay too unless asked not to.
+  void visitRunningScene(DrawList& list, bool withOverlay = true);
   // Draws the current frame through the sink, whether drawing is on or not.
-  void drawNow();
+  void drawNow(bool withOverlay = true);
 
   // Hears a scene entering (ready = false) and its entry transition finishing (ready = true),
   // just before the scene itself is told, so what the scene does follows in the trace.

@@ -260,6 +260,16 @@ TEST(PictureGroups, ScenesKeepTheirPicturesAndShareOnlyWhatOthersShow) {
       {"misc/home.png", "misc"},
   };
   for (auto [picture, group] : expected) EXPECT_EQ(groupOf[picture], group) << picture;
+
+  // The park picks the room's numbered stars by code: declared, they go on pages the two
+  // scenes share instead of keeping the room's own pages alive in the park.
+  groupOf.clear();
+  for (const auto& g :
+       assetgen::groupPictures(pictures, layouts, {{"scenes/Room/stars/", "Park"}})) {
+    for (const auto& p : g.pictures) groupOf[p] = g.name;
+  }
+  EXPECT_EQ(groupOf["scenes/Room/stars/1.png"], "Park+Room");
+  EXPECT_EQ(groupOf["scenes/Room/wall.png"], "Room");
 }
 
 TEST(PictureGroups, NumberedPicturesFollowInTheOrderOfTheirNumbers) {
