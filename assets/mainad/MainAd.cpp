@@ -89,8 +89,10 @@ Image pill(int w, int h, const Rgba& colour, const char* word, char32_t emoji) {
   pen.fillOutlined(kWhite, kOutline, 3.5);
   pen.roundRect(9, 9, w - 18, h - 20, r - 6);
   pen.fillLinear(0, 9, colour.lighter(0.25), 0, h - 11, colour.lighter(-0.12));
-  const double textX = emoji ? w / 2.0 + h * 0.28 : w / 2.0;
-  if (emoji) pen.emoji(emoji, 14 + h * 0.32, h / 2.0 - 1, h * 0.5);
+  // The emoji at the left end, the word centred in what is left.
+  const double emojiSize = h * 0.46, emojiX = 16 + emojiSize / 2;
+  const double textX = emoji ? (emojiX + emojiSize / 2 + w - 12) / 2.0 : w / 2.0;
+  if (emoji) pen.emoji(emoji, emojiX, h / 2.0 - 1, emojiSize);
   pen.text(word, textX, h / 2.0 - 1, h * 0.36, kWhite, true, &kOutline, 5);
   pen.text(word, textX, h / 2.0 - 1, h * 0.36, kWhite, true);
   return img;
@@ -252,14 +254,15 @@ TB_RECIPE("mainad/panel", 1, [](assetgen::AssetTree& out) {
   const Picture close = pics.add(in("close.png"), roundButton(kButtonSize, kRed, iconClose));
   LayoutDocument doc;
   doc.root = sceneRoot("mainAd");
-  doc.root.children.push_back(promotionNode(pics, close));
+  // In drawing order: the sheet and the privacy button lie under the promotion and the pane.
   doc.root.children.push_back(newAppsNode(pics));
   // Shown by the panel once it knows what it shows.
   LayoutNode privacy = buttonOf(
-      m::node::privacy, pics.add(in("privacy.png"), pill(150, 66, kBlue, "Privacy", U'\U0001F512')),
+      m::node::privacy, pics.add(in("privacy.png"), pill(172, 66, kBlue, "Privacy", U'\U0001F512')),
       m::place::privacy);
   privacy.visible = false;
   doc.root.children.push_back(privacy);
+  doc.root.children.push_back(promotionNode(pics, close));
   doc.root.children.push_back(paneNode(pics, close));
   doc.timeline = panelTimeline();
   writeLayout(out, std::string("scenes/") + m::file::layout, doc);

@@ -64,10 +64,10 @@ inline constexpr engine::Vec2 promotionOut = {480, 200};
 inline constexpr engine::Vec2 paneIn = {480, 320};
 inline constexpr engine::Vec2 paneOut = {480, -340};
 // The new-apps sheet and its frame (in the sheet's space), and the privacy button.
-inline constexpr engine::Vec2 newApps = {878, 400};
+inline constexpr engine::Vec2 newApps = {878, 386};
 inline constexpr float newAppsScale = 0.8f;
 inline constexpr engine::Vec2 newAppsFrame = {75.9f, 85.76f};
-inline constexpr engine::Vec2 privacy = {880, 44};
+inline constexpr engine::Vec2 privacy = {868, 44};
 // The panel moves the pane's link this many points right at set-up; the recipe draws it that
 // much to the left.
 inline constexpr float linkNudge = 6;

@@ -22,7 +22,7 @@ start_server() {  # start_server [server options]
 
 play() {  # play DATA_DIR TRACE [SCRIPT]
   "$game" --headless --data-dir "$1" --script "$here/${3:-promo-launch.script}" --trace "$2" \
-    --promo-url "$url"
+    --promo-url "$url" --screenshots "$work/shots"
 }
 
 setting() {  # setting TRACE KEY: the last value written
@@ -66,6 +66,17 @@ case $case_name in
         [ "$(setting "$trace" laodingImages)" = true ] || fail "slow: laodingImages changed"
       fi
     done
+    ;;
+  panel_served)
+    # The main menu's panel: every piece comes in, and the sheet's tile links to its app.
+    start_server
+    play "$work/data" "$work/t.jsonl" panel-served.script || fail "panel-served.script failed"
+    for shot in panel-promotion panel-privacy panel-sheet panel-exit; do
+      is_png "$work/shots/$shot.png" || fail "no screenshot $shot"
+    done
+    grep -q '"kind":"url","address":"market://details?id=net.qorlin.[A-Za-z]*","result":"opened"' \
+      "$work/t.jsonl" || fail "the sheet opened nothing: $(grep '"kind":"url"' "$work/t.jsonl")"
+    grep -q '"kind":"asset-error"' "$work/t.jsonl" && fail "asset errors: $(grep asset-error "$work/t.jsonl")"
     ;;
   *)
     fail "unknown case"
