@@ -190,6 +190,10 @@ int runGame(const Options& o) {
     }
   }
   if (o.headless) prepareHeadlessEnvironment();
+  // On virtual time a script runs far faster than sound plays, so a device (even SDL's
+  // dummy one) would fill every channel and drop effects at random; no device is used, and
+  // every effect is still traced.
+  if (scripted) engine::Audio::instance().startSilent();
   if (!o.promoUrl.empty()) setPromotionServer(o.promoUrl);
 
   engine::FileUtils& files = engine::FileUtils::instance();
@@ -257,7 +261,8 @@ int runGame(const Options& o) {
   engine::bridge::setReceiver(nullptr);
   services.bridge.clear();
   engine::Settings::instance().flush();
-  engine::Audio::instance().shutdown();
+  // The audio device stays open: main's finishProcess ends the process without waiting for
+  // it to close.
   if (engine::isEndRequested()) status = engine::exitStatus();
   if (!log.closeFile()) {
     std::fprintf(stderr, "tumbleberry: the trace file %s is incomplete: %s\n", o.trace.c_str(),

@@ -14,6 +14,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
 #include "shell/GamePlaySceneSnapShot.h"
@@ -95,8 +96,13 @@ class BedtimePhotoGlTest : public BedtimeFixture {
     EXPECT_TRUE(engine::readPng(path, img)) << path;
     return {img.width, img.height, img.rgba};
   }
-  Pixels asset(const std::string& name) {
-    return readFile(engine::FileUtils::instance().fullPathForFilename(name));
+  // A picture of the asset tree, from its file or its atlas page.
+  static Pixels asset(const std::string& name) {
+    engine::Image img;
+    std::string error;
+    EXPECT_TRUE(engine::TextureCache::instance().readImage(name, img, error))
+        << name << ": " << error;
+    return {img.width, img.height, img.rgba};
   }
   std::string photoPath() const { return (dataDir / "GalleryImageName.png").string(); }
   // Taps `node` and returns the capture's result as traced at the end of that frame.

@@ -13,6 +13,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
 #include "tests/scene/activity3/GettingReadyFixture.h"
@@ -97,8 +98,13 @@ class GettingReadyPhotoGlTest : public GettingReadyFixture {
     EXPECT_TRUE(engine::readPng(path, img)) << path;
     return {img.width, img.height, img.rgba};
   }
-  Pixels asset(const std::string& name) {
-    return readFile(engine::FileUtils::instance().fullPathForFilename(name));
+  // A picture of the asset tree, from its file or its atlas page.
+  static Pixels asset(const std::string& name) {
+    engine::Image img;
+    std::string error;
+    EXPECT_TRUE(engine::TextureCache::instance().readImage(name, img, error))
+        << name << ": " << error;
+    return {img.width, img.height, img.rgba};
   }
   // The interstitial's loading overlay dims the scene for its first seconds: gone, the photo
   // shows the room as the player sees it.
