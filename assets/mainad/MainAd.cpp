@@ -28,18 +28,19 @@ using assetgen::Image;
 using assetgen::Pen;
 namespace m = manifest::mainad;
 
-constexpr const char* kFolder = "scenes/MainAd/";
+// The panel lies over the main menu and nowhere else: its pictures are the menu's, on its pages.
+constexpr const char* kFolder = "scenes/MainMenu/panel/";
 
 std::string in(const char* file) {
   return std::string(kFolder) + file;
 }
 
-// Never shown: it holds the promotion's place (the screen) until the downloaded picture
-// replaces it.
+// Never shown: it holds the promotion's place (the screen, by the node's size) until the
+// downloaded picture replaces it, so it is a few pixels and not a screen of the menu's page.
 Image promotionPlaceholder() {
-  Image img(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
+  Image img(8, 8);
   Pen pen(img);
-  pen.rect(0, 0, kDesignWidth, kDesignHeight);
+  pen.rect(0, 0, 8, 8);
   pen.fill(kCream);
   return img;
 }
@@ -160,6 +161,7 @@ LayoutNode promotionNode(PictureStore& pics, const Picture& close) {
   LayoutNode ad =
       spriteOf(m::node::promotion, pics.add(in("promotion-place.png"), promotionPlaceholder()),
                m::place::promotionOut);
+  ad.contentSize = {kDesignWidth, kDesignHeight};
   ad.visible = false;
   ad.opacity = 0;
   // The top right corner of the picture, in its own space.
