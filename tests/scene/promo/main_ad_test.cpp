@@ -259,6 +259,42 @@ TEST_F(MainAdTest, ThePromotionWithoutItsPictureNeverFreezesTheMenu) {
   }
 }
 
+// The rules request fails, or the stored rules are gone by the time it answers: with every
+// picture on disk nothing comes in and nothing freezes the menu; the panel is plain (the
+// privacy button, the built-in exit dialog's), the sheet never shows.
+TEST_F(MainAdTest, WithoutUsableRulesThePanelStaysPlain) {
+  struct Row {
+    const char* name;
+    Fault fault;
+    bool rulesGoneBeforeTheAnswer;  // "rulesMetaResponce" turned "NULL" after the request
+  };
+  const Row rows[] = {{"status 500", Fault::Status500, false},
+                      {"nothing listens", Fault::Down, false},
+                      {"the rules gone", Fault::None, true}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TearDown();
+    SetUp();
+    serve(rules("off", "off"), {.promotion = true, .sheet = true}, row.fault);
+    mainAd* panel = enterMenu();
+    ASSERT_NE(panel, nullptr);
+    if (row.rulesGoneBeforeTheAnswer) write(keys::rulesMetaResponce, std::string("NULL"));
+    untilAnswered();
+    run(1);
+    EXPECT_TRUE(panelClip(m::clip::promotionIn).empty());
+    EXPECT_TRUE(panelClip(m::clip::paneIn).empty());
+    EXPECT_FALSE(everShowing());
+    EXPECT_TRUE(panel->privacyButton->isVisible());
+    EXPECT_FALSE(panel->newAppsSheet->isVisible() && panel->newAppsSheet->getOpacity() > 0);
+    EXPECT_TRUE(menuAnswers());
+    // A touch where the sheet would be opens no page of a tile nobody sees.
+    mark();
+    tap(centreOf(panel->newAppsSheet));
+    run(0.6);
+    EXPECT_TRUE(urlsSince().empty());
+  }
+}
+
 // The design leaves the menu frozen after a second back key sends the pane out (the pane gone,
 // "isAdShowing" still true); here the menu takes touches again once the pane is out.
 TEST_F(MainAdTest, EveryWayThePaneGoesOutLetsTheMenuGo) {
