@@ -20,6 +20,11 @@ std::string& chosenOpener() {
   return program;
 }
 
+bool& dryRun() {
+  static bool on = false;
+  return on;
+}
+
 // A moment on the clock that paces the openers: the director's game time while one runs.
 struct PacingTime {
   const Director* clock = nullptr;  // null: the monotonic clock
@@ -75,6 +80,10 @@ bool openUrl(const std::string& url) {
     return false;
   }
   lastOpened() = now;  // a failing opener is not tried again at once either
+  if (dryRun()) {
+    report(url, "opened");
+    return true;
+  }
   const std::string program = urlOpenerProgram();
   std::string error;
   if (!launchOpener(program, check.address, &error)) {
@@ -84,6 +93,10 @@ bool openUrl(const std::string& url) {
   }
   report(url, "opened");
   return true;
+}
+
+void setUrlOpenerDryRun(bool on) {
+  dryRun() = on;
 }
 
 void resetUrlPacing() {
