@@ -51,21 +51,33 @@ export function patternToRegExp(pattern) {
   return new RegExp(`^${re}$`);
 }
 
-// The asset paths an activity's manifest header names (its string literals that look like
-// files), for the pattern manifest:NAME.h.
-export function manifestPaths(text) {
-  const paths = [];
-  for (const m of text.matchAll(/"([A-Za-z0-9_/.+-]+\.(?:mp3|wav|png|csb|plist))"/g)) paths.push(m[1]);
-  return paths;
+// The file names a manifest header of assets/manifest names (its string literals that look
+// like files): layouts bare ("SpaGirl.csb"), sounds under sounds/ or not, particles with
+// their folder, and pictures that now live on atlas pages (which no file matches).
+export function manifestNames(text) {
+  const names = [];
+  for (const m of text.matchAll(/"([A-Za-z0-9_/.+-]+\.(?:mp3|wav|png|csb|plist))"/g)) names.push(m[1]);
+  return names;
+}
+
+// The asset a name stands for, found as the game finds it: under the root, then under each
+// search folder in turn; null when no file has it.
+export function resolveName(name, files, search) {
+  for (const dir of ['', ...search]) {
+    const candidate = dir ? `${dir}/${name}` : name;
+    if (files.has(candidate)) return candidate;
+  }
+  return null;
 }
 
 // packs.txt: "NAME PATTERN..." a line (a line starting with white space has more patterns for
-// the name before), # comments; the order of names is the loading order. A pattern
-// manifest:FILE.h stands for every file that manifest names (`readManifest(FILE.h)` gives
-// its text).
-export function readRules(text, readManifest = () => '') {
-  const rules = [];
-  const order = ['start'];
+// the name before), # comments; the order of names is the loading order. "search FOLDER..."
+// names the folders the game tries a file name under after the root. A pattern
+// manifest:FILE.h stands for the files that manifest names, each found in `files` (the asset
+// paths) as the game finds it; `readManifest(FILE.h)` gives the header's text.
+export function readRules(text, {readManifest = () => '', files = new Set()} = {}) {
+  const lines = [];
+  const search = [];
   let last = null;
   text.split('\n').forEach((raw, n) => {
     const line = raw.replace(/#.*/, '').trim();
@@ -76,17 +88,24 @@ export function readRules(text, readManifest = () => '') {
     if (!/^[a-z0-9-]+$/.test(name) || patterns.length === 0 || name === 'harness') {
       throw new Error(`packs.txt:${n + 1}: expected "name pattern..." with a lower-case name`);
     }
+    if (name === 'search') search.push(...patterns);
+    else lines.push({name, patterns});
+  });
+  const rules = [];
+  const order = ['start'];
+  for (const {name, patterns} of lines) {
     if (!order.includes(name) && name !== 'skip') order.push(name);
     for (const p of patterns) {
-      if (p.startsWith('manifest:')) {
-        for (const file of manifestPaths(readManifest(p.slice('manifest:'.length)))) {
-          rules.push({name, re: patternToRegExp(file)});
-        }
-      } else {
+      if (!p.startsWith('manifest:')) {
         rules.push({name, re: patternToRegExp(p)});
+        continue;
+      }
+      for (const file of manifestNames(readManifest(p.slice('manifest:'.length)))) {
+        const found = resolveName(file, files, search);
+        if (found) rules.push({name, re: patternToRegExp(found)});
       }
     }
-  });
+  }
   return {rules, order};
 }
 
@@ -106,13 +125,15 @@ function walk(dir, base = dir, out = []) {
 
 function main() {
   const o = parseArgs(process.argv.slice(2));
-  const {rules, order} = readRules(fs.readFileSync(o.rules, 'utf8'), (name) => {
+  const assets = walk(o.assets);
+  const readManifest = (name) => {
     if (!o.manifests) throw new Error(`packs.txt names manifest:${name} but no --manifests DIR was given`);
     return fs.readFileSync(path.join(o.manifests, path.basename(name)), 'utf8');
-  });
+  };
+  const {rules, order} = readRules(fs.readFileSync(o.rules, 'utf8'), {readManifest, files: new Set(assets)});
   order.push('harness');
   const members = new Map(order.map((name) => [name, []]));
-  for (const rel of walk(o.assets)) {
+  for (const rel of assets) {
     const pack = packOf(rules, rel);
     if (pack !== 'skip') members.get(pack).push({source: path.join(o.assets, rel), path: `/assets/${rel}`});
   }
