@@ -9,21 +9,23 @@ import {Browser} from './browser.mjs';
 import {pageTrace, runDesktop, scriptEnd, servePage} from './fixture.mjs';
 import {compareRgb, readPng} from './png.mjs';
 
-let server, browser;
+let server, plain, browser;
 before(async () => {
   server = await servePage();
+  plain = await servePage({promo: false});  // the desktop's autoplay plays with no server
   browser = await Browser.launch();
 });
 after(async () => {
   await browser.close();
   server.stop();
+  plain.stop();
 });
 
 test('the autoplay in the page traces what the desktop traces', async () => {
-  const desktop = runDesktop(['--autoplay'], server.promoUrl);
+  const desktop = runDesktop(['--autoplay'], plain.promoUrl);
   assert.equal(desktop.status, 0, desktop.stderr);
   const page = await browser.newPage();
-  await page.goto(`${server.url}?autoplay&trace`);
+  await page.goto(`${plain.url}?autoplay&trace`);
   assert.equal(await scriptEnd(page, 300000), 0);
   const web = pageTrace(page);
   assert.ok(web.length > 100, `only ${web.length} events`);

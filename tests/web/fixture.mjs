@@ -11,20 +11,21 @@ export const pageDir = path.join(root, 'build-web/page');
 export const desktopGame = path.join(root, 'build/app/tumbleberry');
 export const promoServer = path.join(root, 'build/tools/promo-server/promo-server');
 
-// Starts tools/web-pack/serve.mjs on a free port; resolves with {url, promoUrl, stop}.
-export function servePage() {
+// Starts tools/web-pack/serve.mjs on a free port, with the sample promotion server or
+// (promo: false) with none, as the desktop's autoplay plays; resolves with {url, promoUrl, stop}.
+export function servePage({promo = true} = {}) {
   return new Promise((resolve, reject) => {
     const child = spawn(process.execPath, [path.join(root, 'tools/web-pack/serve.mjs'),
-                                           '--root', pageDir, '--promo-server', promoServer],
+                                           '--root', pageDir, ...(promo ? ['--promo-server', promoServer] : [])],
                         {stdio: ['ignore', 'pipe', 'inherit']});
     // A test run that ends early still stops the server (which stops the promotion server).
     process.once('exit', () => child.kill('SIGTERM'));
     let out = '';
     child.stdout.on('data', (d) => {
       out += d;
-      const m = /the game is at (\S+) \(promotion server (\S+)\)/.exec(out);
+      const m = /the game is at (\S+)( \(promotion server (\S+)\))?\n/.exec(out);
       if (m) {
-        resolve({url: m[1], promoUrl: m[2], stop: () => child.kill('SIGTERM')});
+        resolve({url: m[1], promoUrl: m[3] || '', stop: () => child.kill('SIGTERM')});
       }
     });
     child.on('exit', (code) => reject(new Error(`serve.mjs ended (${code}): ${out}`)));
@@ -39,7 +40,8 @@ export function runDesktop(options, promoUrl) {
   const shots = path.join(work, 'shots');
   const trace = path.join(work, 'trace.jsonl');
   const r = spawnSync(desktopGame, ['--headless', '--data-dir', data, '--trace', trace,
-                                    '--screenshots', shots, '--promo-url', promoUrl, ...options],
+                                    '--screenshots', shots, ...(promoUrl ? ['--promo-url', promoUrl] : []),
+                                    ...options],
                       {encoding: 'utf8', timeout: 600000});
   const lines = fs.existsSync(trace) ? fs.readFileSync(trace, 'utf8').split('\n').filter(Boolean) : [];
   return {
@@ -64,4 +66,15 @@ export function sceneReady(page, name, timeoutMs = 30000) {
   return page.waitForConsole((t) => t.startsWith('TRACE ') && t.includes('"kind":"scene"') &&
                                     t.includes(`"name":"${name}"`) && t.includes('"ready"'),
                              timeoutMs);
+}
+
+// The main menu's panel brings the sample server's full-screen promotion in over the menu
+// once the packs are in; the back key (Escape) sends it out, as a player would.
+export async function sendPromotionOut(page) {
+  const came = (t) => t.includes('"file":"mainAd.csb"') && t.includes('"clip":"adIncoming"');
+  if (!page.console.some((c) => came(c.text))) await page.waitForConsole(came, 15000);
+  await new Promise((r) => setTimeout(r, 1000));  // it slides in
+  const gone = page.waitForConsole((t) => t.includes('"key":"isAdShowing"') && t.includes('"value":false'), 5000);
+  await page.key('Escape', 'Escape');
+  await gone;
 }

@@ -27,7 +27,7 @@ const shots = [
   {name: 'page-level-complete', when: ['"file":"levelUpMenu.csb"', '"clip":"inComingSE"'], after: 0.9},
 ];
 
-const server = await servePage();
+const server = await servePage({promo: false});  // the autoplay plays with no promotion server
 const browser = await Browser.launch();
 try {
   const page = await browser.newPage();

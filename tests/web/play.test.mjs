@@ -6,7 +6,7 @@ import path from 'node:path';
 import {after, before, test} from 'node:test';
 
 import {Browser} from './browser.mjs';
-import {sceneReady, servePage} from './fixture.mjs';
+import {sceneReady, sendPromotionOut, servePage} from './fixture.mjs';
 
 let server, browser;
 before(async () => {
@@ -36,6 +36,9 @@ test('touches take the game from the launch to activity 1', async () => {
   await sceneReady(page, 'MainMenu', 30000);
   await page.waitFor("document.getElementById('loading').hidden", 30000);
   await new Promise((r) => setTimeout(r, 1500));
+  await keep(page, 'page-main-menu-promotion');
+  await sendPromotionOut(page);
+  await new Promise((r) => setTimeout(r, 500));
   await keep(page, 'page-main-menu');
   const play = at(480, 330);
   await page.tap(play.x, play.y);
@@ -57,6 +60,9 @@ test('the first pack holds everything up to the main menu', async () => {
   await new Promise((r) => setTimeout(r, 2000));  // the menu's own animations and sounds
   const missing = page.console.filter((c) => c.text.includes('"kind":"asset-error"'));
   assert.deepEqual(missing.map((c) => c.text), []);
+  // The menu's panel with the sample server's promotion is part of the menu.
+  assert.ok(page.console.some((c) => c.text.includes('"file":"mainAd.csb"') && c.text.includes('"clip":"adIncoming"')),
+            'the main menu\'s promotion never came in');
   assert.deepEqual(page.errors, []);
 });
 
@@ -65,6 +71,7 @@ async function toTheMap(page) {
   await page.goto(`${server.url}?trace`);
   await sceneReady(page, 'MainMenu', 30000);
   await page.waitFor("document.getElementById('loading').hidden", 30000);
+  await sendPromotionOut(page);
   const play = at(480, 330);
   await page.tap(play.x, play.y);
   await sceneReady(page, 'GamePlaySceneSelection', 10000);
@@ -124,6 +131,7 @@ test('the settings survive a reload', async () => {
   await page.goto(`${server.url}?trace`);
   await sceneReady(page, 'MainMenu', 30000);
   await page.waitFor("document.getElementById('loading').hidden", 30000);
+  await sendPromotionOut(page);
   // The sound button turns the music off and stores that; the launch had stored the promotion.
   const written = page.waitForConsole((t) => t.includes('"key":"soundState"') && t.includes('"value":false'), 10000);
   const sound = at(480, 50);
