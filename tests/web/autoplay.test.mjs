@@ -36,6 +36,15 @@ test('the autoplay in the page traces what the desktop traces', async () => {
   desktop.cleanup();
 });
 
+// tests/web/measure-frames.mjs plays it paced; here at full speed, so that a change to the
+// scripts it copies is seen.
+test('the frame-measuring script plays to activity 1\'s dream', async () => {
+  const page = await browser.newPage();
+  await page.goto(`${plain.url}?script=dream-frames.script`);
+  assert.equal(await scriptEnd(page, 120000), 0);
+  assert.deepEqual(page.errors, []);
+});
+
 test('the main menu looks as it does on the desktop', async () => {
   const desktop = runDesktop(['--script', path.join(path.dirname(new URL(import.meta.url).pathname), '../scripts/launch.script')],
                              server.promoUrl);

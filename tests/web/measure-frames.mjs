@@ -37,7 +37,7 @@ function treeCpuSeconds(root) {
   return total;
 }
 
-const server = await servePage();
+const server = await servePage({promo: false});  // as the autoplay plays: no promotion over the menu
 const browser = await Browser.launch();
 try {
   const page = await browser.newPage();
