@@ -12,6 +12,7 @@
 #include "assets/bedtime/Bedtime.h"
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
 #include "assets/firstschool/FirstSchool.h"
@@ -67,12 +68,6 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   return s;
 }
 
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
-}
-
 void stageButtons(TimelineBuilder& tl) {
   for (int i = 0; i < 3; ++i) {
     const std::string b = m::node::stageButtons[i];
@@ -87,42 +82,32 @@ void stageButtons(TimelineBuilder& tl) {
   }
 }
 
-void slide(TimelineBuilder& tl, const std::string& node, int from, int to, Vec2 a, Vec2 b,
-           KeyEase ease) {
-  tl.position(node, from, a, ease);
-  tl.position(node, to, b, KeyEase::Hold);
-}
+// The milk table comes up from below, the book in from the left, the mask grid up from below.
+constexpr Slide kMilkSlide{kMilkAway, {0, 0}, {0, 14}, 10};
+constexpr Slide kBookSlide{kBookAway, {0, 0}, {16, 0}, 10};
+constexpr Slide kGridSlide{kGridAway, kGridIn, {0, 12}, 8};
 
 void milkStage(TimelineBuilder& tl) {
   const std::string milk = m::node::milk;
-  tl.position(milk, 0, kMilkAway, KeyEase::Hold);
   const int f = m::frame::stageButtons[0];
-  tl.position(milk, f, kMilkAway, KeyEase::QuadOut);
-  tl.position(milk, f + 60, {0, 14});
-  tl.position(milk, f + 70, {0, 0}, KeyEase::Hold);
+  slideIn(tl, milk, kMilkSlide, f, f + 70);
   tl.clip(m::clip::MilkMakingBgCome, f, f + 70);
-  slide(tl, milk, 150, 180, {0, 0}, kMilkAway, KeyEase::QuadIn);
+  slideOut(tl, milk, kMilkSlide, 150, 180);
   tl.clip(m::clip::MilkBgOut, 150, 180);
 }
 
 void bookStage(TimelineBuilder& tl) {
   const std::string book = m::node::book;
-  tl.position(book, 0, kBookAway, KeyEase::Hold);
   const int f = m::frame::stageButtons[1];
-  tl.position(book, f, kBookAway, KeyEase::QuadOut);
-  tl.position(book, f + 60, {16, 0});
-  tl.position(book, f + 70, {0, 0}, KeyEase::Hold);
+  slideIn(tl, book, kBookSlide, f, f + 70);
   tl.clip(m::clip::BookBgCome, f, f + 70);
-  slide(tl, book, 300, 340, {0, 0}, kBookAway, KeyEase::QuadIn);
+  slideOut(tl, book, kBookSlide, 300, 340);
   tl.clip(m::clip::BookBgOut, 300, 340);
 }
 
 void maskStage(TimelineBuilder& tl) {
   const std::string grid = m::node::maskGrid;
-  tl.position(grid, 0, kGridAway, KeyEase::Hold);
-  tl.position(grid, 360, kGridAway, KeyEase::QuadOut);
-  tl.position(grid, 396, kGridIn + Vec2{0, 12});
-  tl.position(grid, 404, kGridIn, KeyEase::Hold);
+  slideIn(tl, grid, kGridSlide, 360, 404);
   tl.clip(m::clip::EyeMaskCome, 360, 404);
   // The chosen mask flies from the grid to each face and disappears as the face puts it on.
   const Vec2 faces[2] = {girlEyes(), mommyEyes()};
@@ -143,7 +128,7 @@ void maskStage(TimelineBuilder& tl) {
     tl.scale(mover, last, kMaskInGrid, KeyEase::Hold);
   }
   tl.clip(m::clip::eyeMaskMove, first, last);
-  slide(tl, grid, 470, 500, kGridIn, kGridAway, KeyEase::QuadIn);
+  slideOut(tl, grid, kGridSlide, 470, 500);
   tl.clip(m::clip::EyeMaskGridRemove, 470, 500);
 }
 

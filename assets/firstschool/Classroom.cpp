@@ -11,6 +11,7 @@
 
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Scenery.h"
 #include "assets/firstschool/FirstSchool.h"
@@ -233,12 +234,6 @@ Image twinkle() {
 
 // --- pieces of the timeline
 
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak = 1.18f) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
-}
-
 // Shown from frame `from` on; before it the node keeps its layout visibility.
 void appear(TimelineBuilder& tl, const std::string& node, int from, int to,
             float overshoot = 1.12f) {
@@ -447,7 +442,7 @@ LayoutDocument quizLayout(PictureStore& pics) {
   appear(tl, "selectans1", 14, 40);
   appear(tl, "wrong1", 20, 50);
   tl.clip(m::clip::ShowQuiz1, 1, 50);
-  pulse(tl, "selectans1", 60, 100);
+  pulse(tl, "selectans1", 60, 100, 1.18f);
   tl.clip(m::clip::BlinkAni1, 60, 100);
   appear(tl, "Tick1", 160, 178, 1.3f);
   tl.opacity("wrong1", 160, 255);
@@ -459,7 +454,7 @@ LayoutDocument quizLayout(PictureStore& pics) {
   appear(tl, "wrong2", 258, 280);
   appear(tl, "selectans2", 262, 290);
   tl.clip(m::clip::ShowQuiz2, 230, 290);
-  pulse(tl, "selectans2", 296, 336);
+  pulse(tl, "selectans2", 296, 336, 1.18f);
   tl.clip(m::clip::BlinkAni2, 296, 336);
   appear(tl, "Tick2", 340, 356, 1.3f);
   tl.opacity("wrong2", 340, 255);
@@ -610,7 +605,7 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
 
   TimelineBuilder tl;
   // The step buttons: the waiting one pulses; those still to come are pale until their turn.
-  pulse(tl, "btn1", 1, 61);
+  pulse(tl, "btn1", 1, 61, 1.18f);
   tl.clip(m::clip::stepButtonCalls[0], 1, 61);
   const int btnFirst[4] = {1, 202, 320, 600};
   for (int i = 1; i < 4; ++i) {
@@ -624,13 +619,13 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   tl.clip(m::clip::DressMoveOngirl, 125, 164);
   tl.shown("Coat", 168, false);
   tl.clip(m::clip::DressGridOut, 168, 196);
-  pulse(tl, "btn2", 202, 238);
+  pulse(tl, "btn2", 202, 238, 1.18f);
   tl.clip(m::clip::stepButtonCalls[1], 202, 238);
   // Stage 4: the card slides in from the left.
   tl.position("CardBg", 240, {-kDesignWidth, 0}, KeyEase::QuadOut);
   tl.position("CardBg", 290, {0, 0});
   tl.clip(m::clip::CardComing, m::frame::stepStages[1], 290);
-  pulse(tl, "btn3", 320, 356);
+  pulse(tl, "btn3", 320, 356, 1.18f);
   tl.clip(m::clip::stepButtonCalls[2], 320, 356);
   // Stage 5: the board colours.
   gridComesAndGoes(tl, "BoardGrid", 380, 428, 484, 512);
@@ -648,7 +643,7 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   tl.rotation("btn4", 580, 0);
   pulse(tl, "btn4", 540, 580, 1.15f);
   tl.clip(m::clip::ChockAni, 540, m::frame::chalkRest);
-  pulse(tl, "btn5", 600, 636);
+  pulse(tl, "btn5", 600, 636, 1.18f);
   tl.clip(m::clip::stepButtonCalls[3], 600, 636);
   // Stage 8: the stars.
   gridComesAndGoes(tl, "StarGrid", 640, 688, 744, 772);

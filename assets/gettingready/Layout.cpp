@@ -13,6 +13,7 @@
 
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
 #include "assets/firstschool/FirstSchool.h"
@@ -37,12 +38,6 @@ constexpr int kBtnFirst[5] = {1, 300, 540, 780, 1170};
 constexpr int kBtnUsed[4] = {m::frame::glassBgShow, m::frame::dressGrid, m::frame::shoesGrid,
                              m::frame::tailBgShow};
 
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
-}
-
 void stepButtons(TimelineBuilder& tl) {
   for (int i = 0; i < 5; ++i) {
     const std::string b = m::node::stepButtons[i];
@@ -61,84 +56,52 @@ void stepButtons(TimelineBuilder& tl) {
   pulse(tl, m::node::perfume, kBtnFirst[4], kBtnFirst[4] + 40, 1.07f);
 }
 
-void boardComes(TimelineBuilder& tl, const std::string& board, int from, int to) {
-  tl.position(board, 0, kBoardAway, KeyEase::Hold);
-  tl.position(board, from, kBoardAway, KeyEase::QuadOut);
-  tl.position(board, to - 12, {-14, 0});
-  tl.position(board, to, {0, 0}, KeyEase::Hold);
-}
-
-void boardGoes(TimelineBuilder& tl, const std::string& board, int from, int to) {
-  tl.position(board, from, {0, 0}, KeyEase::QuadIn);
-  tl.position(board, to, kBoardAway, KeyEase::Hold);
-}
-
-void gridComes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, 0, kGridAway, KeyEase::Hold);
-  tl.position(grid, from, kGridAway, KeyEase::QuadOut);
-  tl.position(grid, to - 8, kGridIn + Vec2{0, 12});
-  tl.position(grid, to, kGridIn, KeyEase::Hold);
-}
-
-void gridGoes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, from, kGridIn, KeyEase::QuadIn);
-  tl.position(grid, to, kGridAway, KeyEase::Hold);
-}
+// The boards come in from the right, the grids up from below.
+constexpr Slide kBoardSlide{kBoardAway, {0, 0}, {-14, 0}, 12};
+constexpr Slide kGridSlide{kGridAway, kGridIn, {0, 12}, 8};
 
 // A chosen picture flies from the grid to where it goes on the girl, at the size she wears
 // it, and disappears there as her own part takes it on.
 void flight(TimelineBuilder& tl, const std::string& node, int first, int last, Vec2 to,
             float fromScale) {
-  const Vec2 start = kGridIn + Vec2{0, 20};
-  tl.shown(node, 0, false);
-  tl.shown(node, first, false);
-  tl.shown(node, first + 1, true);
-  tl.shown(node, last, false);
-  tl.position(node, 0, start, KeyEase::Hold);
-  tl.position(node, first + 1, start, KeyEase::QuadInOut);
-  tl.position(node, last - 2, to, KeyEase::Hold);
-  tl.position(node, last, start, KeyEase::Hold);
-  tl.scale(node, 0, fromScale, KeyEase::Hold);
-  tl.scale(node, first + 1, fromScale, KeyEase::QuadInOut);
-  tl.scale(node, last - 2, kGirlScale, KeyEase::Hold);
-  tl.scale(node, last, fromScale, KeyEase::Hold);
+  fly(tl, node, first, last, {kGridIn + Vec2{0, 20}, fromScale, to, kGirlScale});
 }
 
 void glassesStage(TimelineBuilder& tl) {
   const std::string board = m::node::glassesBoard, grid = m::node::glassesGrid;
-  boardComes(tl, board, m::frame::glassBgShow, 122);
+  slideIn(tl, board, kBoardSlide, m::frame::glassBgShow, 122);
   tl.clip(m::clip::GlassBgShow, m::frame::glassBgShow, 122);
-  boardGoes(tl, board, 140, 166);
-  gridComes(tl, grid, 148, 190);
+  slideOut(tl, board, kBoardSlide, 140, 166);
+  slideIn(tl, grid, kGridSlide, 148, 190);
   tl.clip(m::clip::ButtonGridRemove, 140, 190);
   flight(tl, m::node::glassesMoving, 205, 245, girlFace(), 1.8f);
   tl.clip(m::clip::GlassesMove, 205, 245);
-  gridGoes(tl, grid, 250, 282);
+  slideOut(tl, grid, kGridSlide, 250, 282);
   tl.clip(m::clip::GlassesGridRemove, 250, 282);
 }
 
 void dressAndShoesStages(TimelineBuilder& tl) {
-  gridComes(tl, m::node::coatGrid, m::frame::dressGrid + 2, 410);
+  slideIn(tl, m::node::coatGrid, kGridSlide, m::frame::dressGrid + 2, 410);
   tl.clip(m::clip::ButtonGridRemove1, m::frame::dressGrid, 410);
   flight(tl, m::node::dressMoving, 430, 470, girlBody(), 1.9f);
   tl.clip(m::clip::DressMove, 430, 470);
-  gridGoes(tl, m::node::coatGrid, 480, 512);
+  slideOut(tl, m::node::coatGrid, kGridSlide, 480, 512);
   tl.clip(m::clip::DressGridRemove, 480, 512);
-  gridComes(tl, m::node::shoesGrid, m::frame::shoesGrid + 2, 650);
+  slideIn(tl, m::node::shoesGrid, kGridSlide, m::frame::shoesGrid + 2, 650);
   tl.clip(m::clip::ButtonGridRemove2, m::frame::shoesGrid, 650);
   flight(tl, m::node::shoesMoving, 670, 710, girlFeetCentre(), 2.2f);
   tl.clip(m::clip::ShoesMove, 670, 710);
-  gridGoes(tl, m::node::shoesGrid, 720, 752);
+  slideOut(tl, m::node::shoesGrid, kGridSlide, 720, 752);
   tl.clip(m::clip::ShoesGridRemove, 720, 752);
 }
 
 void hairStage(TimelineBuilder& tl) {
   const std::string board = m::node::tailBoard;
-  boardComes(tl, board, m::frame::tailBgShow + 2, 896);
+  slideIn(tl, board, kBoardSlide, m::frame::tailBgShow + 2, 896);
   tl.clip(m::clip::TailBgShow, m::frame::tailBgShow, 896);
   // The board goes; the comb works through her hair, the right side, the left, the top, and
   // the bed-head tufts smooth away.
-  boardGoes(tl, board, 920, 944);
+  slideOut(tl, board, kBoardSlide, 920, 944);
   const Vec2 head = girlFace() + Vec2{0, 6};
   const Vec2 right = head + Vec2{72, 54}, rightLow = head + Vec2{82, -46};
   const Vec2 left = head + Vec2{-72, 54}, leftLow = head + Vec2{-82, -46};

@@ -13,6 +13,7 @@
 
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/NightWear.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
@@ -39,12 +40,6 @@ constexpr int kHintFirst[5] = {1, 225, 280, 560, 768};
 constexpr int kLit[5] = {0, 200, 280, 560, 768};
 constexpr int kUsed[5] = {80, 280, 350, 650, 820};
 
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
-}
-
 void stageButtons(TimelineBuilder& tl) {
   for (int i = 0; i < 5; ++i) {
     const std::string b = m::node::stageButtons[i];
@@ -63,13 +58,15 @@ void stageButtons(TimelineBuilder& tl) {
   }
 }
 
+// The grids come up from below, the phone in from the right, the music box up from below.
+constexpr Slide kGridSlide{kGridAway, kGridIn, {0, 12}, 8};
+constexpr Slide kPhoneSlide{kPhoneAway, kPhoneIn, {-14, 0}, 12};
+constexpr Slide kMusicSlide{kMusicAway, kMusicIn, {0, 14}, 10};
+
 // --- the phone: in from the right, to her ear while she talks, away again
 void phoneStage(TimelineBuilder& tl) {
   const std::string phone = m::node::phone, pop = std::string(m::node::mobilePop) + "/Pop";
-  tl.position(phone, 0, kPhoneAway, KeyEase::Hold);
-  tl.position(phone, m::frame::stageButtons[0] + 2, kPhoneAway, KeyEase::QuadOut);
-  tl.position(phone, 134, kPhoneIn + Vec2{-14, 0});
-  tl.position(phone, 146, kPhoneIn, KeyEase::Hold);
+  slideIn(tl, phone, kPhoneSlide, m::frame::stageButtons[0] + 2, 146);
   tl.clip(m::clip::MobileBgCome, m::frame::stageButtons[0], 146);
   // She puts it to her ear; her friend pops up in the bubble.
   tl.position(phone, 150, kPhoneIn, KeyEase::QuadInOut);
@@ -96,59 +93,32 @@ void phoneStage(TimelineBuilder& tl) {
   tl.clip(m::clip::MobilePopOut, 194, 216);
 }
 
-void gridComes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, 0, kGridAway, KeyEase::Hold);
-  tl.position(grid, from, kGridAway, KeyEase::QuadOut);
-  tl.position(grid, to - 8, kGridIn + Vec2{0, 12});
-  tl.position(grid, to, kGridIn, KeyEase::Hold);
-}
-
-void gridGoes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, from, kGridIn, KeyEase::QuadIn);
-  tl.position(grid, to, kGridAway, KeyEase::Hold);
-}
-
 // A chosen picture flies from the grid onto its bone, at the size she wears it, and vanishes
 // there as her own part takes it on.
 void flight(TimelineBuilder& tl, const std::string& node, int first, int last, Vec2 to,
             float fromScale) {
-  const Vec2 start = kGridIn + Vec2{0, 20};
-  tl.shown(node, 0, false);
-  tl.shown(node, first, false);
-  tl.shown(node, first + 1, true);
-  tl.shown(node, last, false);
-  tl.position(node, 0, start, KeyEase::Hold);
-  tl.position(node, first + 1, start, KeyEase::QuadInOut);
-  tl.position(node, last - 2, to, KeyEase::Hold);
-  tl.position(node, last, start, KeyEase::Hold);
-  tl.scale(node, 0, fromScale, KeyEase::Hold);
-  tl.scale(node, first + 1, fromScale, KeyEase::QuadInOut);
-  tl.scale(node, last - 2, kGirlScale, KeyEase::Hold);
-  tl.scale(node, last, fromScale, KeyEase::Hold);
+  fly(tl, node, first, last, {kGridIn + Vec2{0, 20}, fromScale, to, kGirlScale});
 }
 
 void gridStages(TimelineBuilder& tl) {
-  gridComes(tl, m::node::dressGrid, m::frame::stageButtons[2] + 2, 392);
+  slideIn(tl, m::node::dressGrid, kGridSlide, m::frame::stageButtons[2] + 2, 392);
   tl.clip(m::clip::CoatGridCome, m::frame::stageButtons[2], 392);
   flight(tl, m::node::dressMove, 400, 438, girlWaist(), 0.7f);
   tl.clip(m::clip::CoatMove, 400, 438);
-  gridGoes(tl, m::node::dressGrid, 450, 486);
+  slideOut(tl, m::node::dressGrid, kGridSlide, 450, 486);
   tl.clip(m::clip::CoatGridRemove, 450, 490);
-  gridComes(tl, m::node::capGrid, m::frame::stageButtons[3] + 2, 690);
+  slideIn(tl, m::node::capGrid, kGridSlide, m::frame::stageButtons[3] + 2, 690);
   tl.clip(m::clip::CapGridCome, m::frame::stageButtons[3], 690);
   flight(tl, m::node::capMove, 694, 732, girlHead(), 0.6f);
   tl.clip(m::clip::CapMove, 694, 732);
-  gridGoes(tl, m::node::capGrid, 736, 764);
+  slideOut(tl, m::node::capGrid, kGridSlide, 736, 764);
   tl.clip(m::clip::CapGridRemove, 736, 766);
 }
 
 void musicStage(TimelineBuilder& tl) {
   const std::string box = m::node::music;
   const int from = m::frame::stageButtons[4];
-  tl.position(box, 0, kMusicAway, KeyEase::Hold);
-  tl.position(box, from + 2, kMusicAway, KeyEase::QuadOut);
-  tl.position(box, 876, kMusicIn + Vec2{0, 14});
-  tl.position(box, 886, kMusicIn, KeyEase::Hold);
+  slideIn(tl, box, kMusicSlide, from + 2, 886);
   tl.clip(m::clip::MusiceBgCome, from, 886);
 }
 
