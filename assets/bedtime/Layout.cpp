@@ -188,27 +188,10 @@ LayoutNode maskMover(const char* name) {
 
 ParticleSpec complation() {
   // The closing shower: stars and hearts rising over the bed and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s = closingShower({1.0, 0.85, 0.4, 1.0}, {0.0, 0.2, 0.5, 0.0}, {0.8, 0.7, 1.0, 0.2});
   s.maxParticles = 170;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
   s.sourceVarianceX = 400;
-  s.sourceVarianceY = 20;
   s.life = 2.3;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.85, 0.4, 1.0};
-  s.startColorVariance = {0.0, 0.2, 0.5, 0.0};
-  s.finishColor = {0.8, 0.7, 1.0, 0.2};
   return s;
 }
 

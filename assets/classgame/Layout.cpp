@@ -198,28 +198,7 @@ ParticleSpec sketchShine() {
 
 ParticleSpec complation() {
   // The closing shower: coloured stars rising over the room and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
-  s.maxParticles = 180;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {0.9, 0.6, 0.9, 1.0};
-  s.startColorVariance = {0.3, 0.4, 0.3, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
-  return s;
+  return closingShower({0.9, 0.6, 0.9, 1.0}, {0.3, 0.4, 0.3, 0.0});
 }
 
 TB_RECIPE("classgame/particles", 1, [](assetgen::AssetTree& out) {

@@ -221,27 +221,14 @@ ParticleSpec shineStar() {
 
 ParticleSpec complation() {
   // Confetti of stars and hearts over the lunch table.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s = closingShower({1.0, 0.6, 0.4, 1.0}, {0.2, 0.4, 0.5, 0.0});
   s.maxParticles = 160;
-  s.duration = 1.4;
-  s.angle = 90;
   s.angleVariance = 35;
   s.speed = 400;
-  s.speedVariance = 120;
-  s.gravityY = -380;
   s.sourceVarianceX = 440;
   s.sourceVarianceY = 10;
   s.life = 2.2;
-  s.lifeVariance = 0.5;
   s.startSize = 28;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.6, 0.4, 1.0};
-  s.startColorVariance = {0.2, 0.4, 0.5, 0.0};
-  s.finishColor = {1, 1, 1, 0.2};
   return s;
 }
 

@@ -131,28 +131,7 @@ ParticleSpec circleStar() {
 
 ParticleSpec complation() {
   // The closing shower: coloured stars rising over the whole room and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
-  s.maxParticles = 180;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.7, 0.5, 1.0};
-  s.startColorVariance = {0.3, 0.3, 0.5, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
-  return s;
+  return closingShower({1.0, 0.7, 0.5, 1.0}, {0.3, 0.3, 0.5, 0.0});
 }
 
 TB_RECIPE("firstschool/particles", 1, [](assetgen::AssetTree& out) {

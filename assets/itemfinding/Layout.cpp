@@ -134,27 +134,11 @@ ParticleSpec magicStar() {
 
 ParticleSpec complation() {
   // The closing shower: stars and hearts rising over the room and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
-  s.maxParticles = 180;
-  s.duration = 1.4;
-  s.angle = 90;
+  ParticleSpec s = closingShower({0.6, 0.9, 0.5, 1.0}, {0.4, 0.1, 0.5, 0.0});
   s.angleVariance = 28;
   s.speed = 430;
-  s.speedVariance = 120;
   s.gravityY = -390;
   s.sourceVarianceX = 430;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {0.6, 0.9, 0.5, 1.0};
-  s.startColorVariance = {0.4, 0.1, 0.5, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
   return s;
 }
 

@@ -180,27 +180,12 @@ LayoutNode particleAt(const char* name, const char* file, Vec2 at) {
 
 ParticleSpec complation() {
   // The closing shower: yellow and sky-blue stars rising over the room and drifting down.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s =
+      closingShower({1.0, 0.9, 0.45, 1.0}, {0.0, 0.1, 0.5, 0.0}, {0.7, 0.85, 1.0, 0.2});
   s.maxParticles = 160;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
   s.speed = 400;
   s.speedVariance = 110;
   s.gravityY = -340;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.9, 0.45, 1.0};
-  s.startColorVariance = {0.0, 0.1, 0.5, 0.0};
-  s.finishColor = {0.7, 0.85, 1.0, 0.2};
   return s;
 }
 

@@ -223,27 +223,16 @@ ParticleSpec teethBubbles() {
 
 ParticleSpec complation() {
   // The closing shower: bubbles and stars rising over the bath and drifting down.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s =
+      closingShower({0.7, 0.85, 1.0, 1.0}, {0.3, 0.15, 0.0, 0.0}, {1.0, 0.8, 1.0, 0.2});
   s.maxParticles = 160;
-  s.duration = 1.4;
-  s.angle = 90;
   s.angleVariance = 35;
   s.speed = 400;
-  s.speedVariance = 120;
   s.gravityY = -360;
   s.sourceVarianceX = 400;
-  s.sourceVarianceY = 20;
   s.life = 2.3;
-  s.lifeVariance = 0.5;
   s.startSize = 28;
-  s.startSizeVariance = 10;
   s.finishSize = 12;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {0.7, 0.85, 1.0, 1.0};
-  s.startColorVariance = {0.3, 0.15, 0.0, 0.0};
-  s.finishColor = {1.0, 0.8, 1.0, 0.2};
   return s;
 }
 
