@@ -13,6 +13,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "tests/scene/GameFixture.h"
+#include "tests/scene/PoseChecks.h"
 
 namespace tumbleberry::testing {
 
@@ -57,6 +58,19 @@ class ActivityFixture : public GameFixture {
       frames(1);
     }
     release(p);
+  }
+
+  // What a finger going down on `control` moves below `tree` at once, leaving out the nodes
+  // named in `skip` (PoseChecks.h); the finger is lifted again afterwards. A press that
+  // replays a clip or pauses a timeline at a rest pose moves nothing.
+  std::vector<std::string> movedByPress(engine::Node* tree, const engine::Node* control,
+                                        const std::vector<std::string>& skip,
+                                        PoseRules rules = {}) {
+    const auto before = poseOf(tree);
+    press(at(control));
+    const auto after = poseOf(tree);
+    release(at(control));
+    return poseDifferences(before, after, skip, rules);
   }
 
   // --- the trace since `mark()` (GameFixture)

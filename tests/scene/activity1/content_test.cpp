@@ -2,15 +2,13 @@
 // big enough for a finger, every clip there and short enough for the wait after it, and every
 // frame at which the scene replays or pauses a timeline a true rest pose.
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity1/FirstDayFixture.h"
 
@@ -101,58 +99,14 @@ TEST_F(FirstDayContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
 
 // --- rest poses: posing a timeline where the scene replays or pauses it moves nothing.
 
-struct Look {
-  engine::Vec2 position;
-  float scaleX, scaleY, rotation;
-  bool visible;
-  int opacity;
-};
-
-std::map<std::string, Look> snapshot(Node* root) {
-  std::map<std::string, Look> out;
-  std::function<void(Node*, const std::string&)> walk = [&](Node* n, const std::string& path) {
-    out[path] = {n->getPosition(), n->getScaleX(), n->getScaleY(),
-                 n->getRotation(), n->isVisible(), n->getOpacity()};
-    for (Node* c : n->getChildren()) walk(c, path + "/" + c->getName());
-  };
-  walk(root, root->getName());
-  return out;
-}
-
-// Differences between two snapshots, leaving out the nodes named in `skip` (and what lies
-// below them): a loop the press itself stops, or a node the scene's code changes at the press.
-std::vector<std::string> differences(const std::map<std::string, Look>& before,
-                                     const std::map<std::string, Look>& after,
-                                     const std::vector<std::string>& skip) {
-  std::vector<std::string> out;
-  for (const auto& entry : before) {
-    const std::string& path = entry.first;
-    const Look& b = entry.second;
-    const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
-      return path.find("/" + s) != std::string::npos;
-    });
-    if (skipped) continue;
-    const Look& c = after.at(path);
-    const bool same = b.position.distance(c.position) < 0.01f && b.visible == c.visible &&
-                      b.opacity == c.opacity && std::abs(b.rotation - c.rotation) < 0.01f &&
-                      std::abs(b.scaleX - c.scaleX) < 1e-3f &&
-                      std::abs(b.scaleY - c.scaleY) < 1e-3f;
-    if (!same) out.push_back(path);
-  }
-  return out;
-}
-
 TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
   using Diff = std::vector<std::string>;
   toSchool();
   // Stage by stage: the look of the school part just before a press, and just after the
   // press has posed the timeline and started the clip (no frame in between).
+  // Hidden nodes count too: none of them may move either.
   auto pressAndCompare = [&](Node* control, const std::string& pulsing) {
-    const auto before = snapshot(a->part2Node);
-    press(at(control));
-    const auto after = snapshot(a->part2Node);
-    release(at(control));
-    return differences(before, after, {pulsing, "cirlclestar"});
+    return movedByPress(a->part2Node, control, {pulsing, "cirlclestar"}, {.countHidden = true});
   };
   EXPECT_EQ(pressAndCompare(a->stepButtons[0], "btn1"), Diff{});  // frame 70
   runUntil(armed("coatGrid"), 2);
@@ -171,10 +125,9 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
   EXPECT_EQ(pressAndCompare(a->answerButtons[1], "selectans2"), Diff{});  // 340
   runUntil(clipEvent("ChockAni"), 4);
   // Picking the chalk up pauses the school part at 580.
-  const auto before = snapshot(a->part2Node);
-  press(at(a->chalkNode));
-  EXPECT_EQ(differences(before, snapshot(a->part2Node), {"btn4", "HandPointer"}), Diff{});
-  release(at(a->chalkNode));
+  EXPECT_EQ(
+      movedByPress(a->part2Node, a->chalkNode, {"btn4", "HandPointer"}, {.countHidden = true}),
+      Diff{});
   run(0.5);
   dragChalkTo(target(0));
   runUntil(clipEvent("ChockAni"), 4);
@@ -188,7 +141,7 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
 TEST_F(FirstDayContentTest, TheWakeUpFrameIsARestPoseOfTheBedroom) {
   run(3.0);
   auto bedroom = [&] {
-    auto s = snapshot(a->rootNode);
+    auto s = poseOf(a->rootNode);
     std::erase_if(s, [](const auto& e) {
       // The ringing clock stops where it is; the school part has its own test.
       return e.first.find("/clock") != std::string::npos ||
@@ -200,7 +153,7 @@ TEST_F(FirstDayContentTest, TheWakeUpFrameIsARestPoseOfTheBedroom) {
   const auto before = bedroom();
   press(at(a->clockNode));
   const auto after = bedroom();
-  EXPECT_EQ(differences(before, after, {}), std::vector<std::string>{});
+  EXPECT_EQ(poseDifferences(before, after, {}, {.countHidden = true}), std::vector<std::string>{});
 }
 
 }  // namespace

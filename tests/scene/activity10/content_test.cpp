@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
-#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity10/BedtimeFixture.h"
 
@@ -134,19 +133,11 @@ TEST_F(BedtimeContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
 class BedtimeRestPoseTest : public BedtimeFixture {
  protected:
   using Diff = std::vector<std::string>;
-  // The tree's look before and after a finger goes down on `control` (and up again).
-  Diff pressAndCompare(Node* tree, Node* control, std::vector<std::string> skip) {
-    const auto before = poseOf(tree);
-    press(at(control));
-    const auto after = poseOf(tree);
-    release(at(control));
-    return poseDifferences(before, after, skip);
-  }
 };
 
 TEST_F(BedtimeRestPoseTest, TheStageButtonsFramesAreRestPosesOfTheRoom) {
   toFirstStage();
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // 70
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // 70
   runUntil(clipEvent("jugAni"), 1.4);
   tapNode(a->milkItems[0]);
   runUntil(clipEvent("SpoonAni"), 3.4);
@@ -156,7 +147,7 @@ TEST_F(BedtimeRestPoseTest, TheStageButtonsFramesAreRestPosesOfTheRoom) {
   runUntil(clipEvent("fruitAni0"), 7.6);
   feed(4);
   runUntil(clipEvent("btnAni1"), 4.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[1], {"btn1"}), Diff{});  // 220
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[1], {"btn1"}), Diff{});  // 220
   runUntil(armed("page"), 1.4);
   tapNode(a->bookPage);
   runUntil(armed("maskGrid"), 20.6);
@@ -164,23 +155,23 @@ TEST_F(BedtimeRestPoseTest, TheStageButtonsFramesAreRestPosesOfTheRoom) {
   tapNode(a->maskGridClose);
   runUntil(clipEvent("btnAni2"), 3.1);
   // 560: the masks stay on, the lamp still shines.
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});
 }
 
 TEST_F(BedtimeRestPoseTest, TheMilkTablesFramesAreRestPosesOfTheTable) {
   toMilk();
   // 70, 260, 490: each item stops calling; nothing else moves.
-  EXPECT_EQ(pressAndCompare(a->milkNode, a->milkItems[0], {"item0"}), Diff{});
+  EXPECT_EQ(movedByPress(a->milkNode, a->milkItems[0], {"item0"}), Diff{});
   runUntil(clipEvent("SpoonAni"), 3.4);
-  EXPECT_EQ(pressAndCompare(a->milkNode, a->milkItems[1], {"item1"}), Diff{});
+  EXPECT_EQ(movedByPress(a->milkNode, a->milkItems[1], {"item1"}), Diff{});
   runUntil(clipEvent("MilkGlassAni"), 4.7);
-  EXPECT_EQ(pressAndCompare(a->milkNode, a->milkItems[2], {"item2"}), Diff{});
+  EXPECT_EQ(movedByPress(a->milkNode, a->milkItems[2], {"item2"}), Diff{});
   runUntil(clipEvent("fruitAni0"), 7.6);
   // Picking fruit i pauses the table at 740 + 100 i, where the fruits still to come rest and
   // the ones eaten are gone.
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("fruit " + n(i));
-    EXPECT_EQ(pressAndCompare(a->milkNode, a->fruitNodes[i], {"fruit" + n(i)}), Diff{});
+    EXPECT_EQ(movedByPress(a->milkNode, a->fruitNodes[i], {"fruit" + n(i)}), Diff{});
     runUntil(clipEvent("fruitAni" + n(i)), 0.6);  // let go: it is called again
     dragFruit(i, target(i));
     if (i < 3) runUntil(clipEvent("fruitAni" + n(i + 1)), 0.6);

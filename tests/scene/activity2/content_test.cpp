@@ -3,14 +3,12 @@
 // patches clear at the start, and every frame at which a touch pauses a timeline a true rest
 // pose of what the player sees.
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/layout/Timeline.h"
+#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity2/SpaFixture.h"
 
@@ -112,52 +110,22 @@ TEST_F(SpaContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
 
 // --- rest poses: posing a timeline where a touch pauses it moves nothing the player sees.
 
-struct Look {
-  engine::Vec2 position;
-  float scaleX, scaleY, rotation;
-  bool visible;
-  int opacity;
-  bool operator==(const Look& o) const {
-    return position.distance(o.position) < 0.01f && visible == o.visible && opacity == o.opacity &&
-           std::abs(rotation - o.rotation) < 0.01f && std::abs(scaleX - o.scaleX) < 1e-3f &&
-           std::abs(scaleY - o.scaleY) < 1e-3f;
-  }
-};
-
-std::map<std::string, Look> snapshot(Node* root) {
-  std::map<std::string, Look> out;
-  std::function<void(Node*, const std::string&)> walk = [&](Node* n, const std::string& path) {
-    out[path] = {n->getPosition(), n->getScaleX(), n->getScaleY(),
-                 n->getRotation(), n->isVisible(), n->getOpacity()};
-    for (Node* c : n->getChildren()) walk(c, path + "/" + c->getName());
-  };
-  walk(root, root->getName());
-  return out;
-}
-
 // Paths that changed, leaving out those below `skip` (what the touch itself moves: the
-// picked tool, its hint, the hint hands and the bodies that breathe on their own).
+// picked tool, its hint, the hint hands and the bodies that breathe on their own); a hidden
+// node counts too.
 std::vector<std::string> changed(const std::map<std::string, Look>& before,
                                  const std::map<std::string, Look>& after,
                                  const std::vector<std::string>& skip) {
-  std::vector<std::string> out;
-  for (const auto& entry : before) {
-    const std::string& path = entry.first;
-    const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
-      return path.find("/" + s) != std::string::npos;
-    });
-    if (!skipped && !(after.at(path) == entry.second)) out.push_back(path);
-  }
-  return out;
+  return poseDifferences(before, after, skip, {.countHidden = true});
 }
 
 TEST_F(SpaContentTest, EveryTouchedToolPausesItsTimelineOnARestPose) {
   using Paths = std::vector<std::string>;
   const std::vector<std::string> alive = {"Girl/", "BathGirl/", "HandPointer", "Glow", "Pic"};
   auto touch = [&](Node* tool, Node* root, bool tapped) {
-    const auto before = snapshot(root);
+    const auto before = poseOf(root);
     press(at(tool));
-    const auto after = snapshot(root);
+    const auto after = poseOf(root);
     if (tapped) release(at(tool));
     std::vector<std::string> skip = alive;
     skip.push_back(tool->getName() + "/");

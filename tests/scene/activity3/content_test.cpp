@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
-#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity3/GettingReadyFixture.h"
 
@@ -125,43 +124,36 @@ TEST_F(GettingReadyContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
 
 TEST_F(GettingReadyContentTest, ReplayAndPauseFramesAreRestPoses) {
   using Diff = std::vector<std::string>;
-  auto pressAndCompare = [&](Node* tree, Node* control, std::vector<std::string> skip) {
-    const auto before = poseOf(tree);
-    press(at(control));
-    const auto after = poseOf(tree);
-    release(at(control));
-    return poseDifferences(before, after, skip);
-  };
   toFirstStep();
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[0], {"btn0"}), Diff{});  // frame 70
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[0], {"btn0"}), Diff{});  // frame 70
   runUntil(clipEvent("glassAni0"), 2.1);
   // Picking each piece up pauses the board where every piece rests (110, 190, 280, 370); the
   // piece stops pulsing, its glow goes and its shadow shows.
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("piece " + std::to_string(i));
     const std::string name = piece(i)->getName();
-    EXPECT_EQ(pressAndCompare(a->glassesBoard, piece(i), {name, "Halo", "shadow"}), Diff{});
+    EXPECT_EQ(movedByPress(a->glassesBoard, piece(i), {name, "Halo", "shadow"}), Diff{});
     dragPiece(i, shadow(i));
     if (i < 3) runUntil(clipEvent("glassAni" + std::to_string(i + 1)), 1.1);
   }
   runUntil(armed("glassesGrid"), 5.1);
   tapNode(a->glassesCloseButton);
   runUntil(clipEvent("btnAni1"), 3.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[1], {"btn1"}), Diff{});  // 360
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[1], {"btn1"}), Diff{});  // 360
   runUntil(armed("coatGrid"), 2.1);
   tapNode(a->coatCloseButton);
   runUntil(clipEvent("btnAni2"), 2.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[2], {"btn2"}), Diff{});  // 600
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[2], {"btn2"}), Diff{});  // 600
   runUntil(armed("shoesGrid"), 2.1);
   tapNode(a->shoesCloseButton);
   runUntil(clipEvent("btnAni3"), 3.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[3], {"btn3"}), Diff{});  // 840
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[3], {"btn3"}), Diff{});  // 840
   runUntil(armed("tail"), 1.4);
   braid(5);
   runUntil(armed("perfume"), 10.1);
   // Picking the perfume up pauses the room at 1170: it and the spray stop pulsing, the hand
   // goes.
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[4], {"btn4", "PerfumeBottle", "HandInd"}),
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[4], {"btn4", "PerfumeBottle", "HandInd"}),
             Diff{});
 }
 

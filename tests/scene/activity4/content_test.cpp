@@ -3,14 +3,12 @@
 // enough for the wait after it, and every frame at which the scene pauses a timeline a true
 // rest pose.
 
-#include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/layout/Timeline.h"
-#include "engine/render/Texture.h"
+#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity4/ItemFindingFixture.h"
 
@@ -99,56 +97,20 @@ TEST_F(ItemFindingContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
 
 // --- rest poses: a timeline posed where the scene pauses it looks as it does at rest.
 
-struct Look {
-  engine::Vec2 position;
-  float scaleX, scaleY, rotation;
-  bool visible;
-  int opacity;
-  std::string texture;
-  bool operator==(const Look& o) const {
-    return position.distance(o.position) < 0.01f && std::abs(scaleX - o.scaleX) < 1e-3f &&
-           std::abs(scaleY - o.scaleY) < 1e-3f && std::abs(rotation - o.rotation) < 0.01f &&
-           visible == o.visible && opacity == o.opacity && texture == o.texture;
-  }
-};
-
-std::map<std::string, Look> snapshot(Node* root) {
-  std::map<std::string, Look> out;
-  std::function<void(Node*, const std::string&)> walk = [&](Node* n, const std::string& path) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(n);
-    out[path] = {n->getPosition(),
-                 n->getScaleX(),
-                 n->getScaleY(),
-                 n->getRotation(),
-                 n->isVisible(),
-                 n->getOpacity(),
-                 sprite && sprite->getTexture() ? sprite->getTexture()->path() : ""};
-    for (Node* c : n->getChildren()) walk(c, path + "/" + c->getName());
-  };
-  walk(root, root->getName());
-  return out;
-}
-
-// The nodes that look different; with `motionOnly`, pictures may differ (a talking mouth
-// loops through its shapes).
+// The nodes that look different, hidden or not, pictures too; with `motionOnly`, pictures
+// may differ (a talking mouth loops through its shapes).
 std::vector<std::string> differences(const std::map<std::string, Look>& a,
                                      const std::map<std::string, Look>& b,
                                      bool motionOnly = false) {
-  std::vector<std::string> out;
-  for (const auto& [path, look] : a) {
-    Look other = b.at(path);
-    if (motionOnly) other.texture = look.texture;
-    if (!(look == other)) out.push_back(path);
-  }
-  return out;
+  return poseDifferences(a, b, {}, {.countHidden = true, .comparePictures = !motionOnly});
 }
 
 // Posing `timeline` at `frame` looks the same as posing it at 0, the layout's rest pose.
 std::vector<std::string> unlikeRest(engine::Timeline* timeline, Node* node, int frame) {
   timeline->gotoFrameAndPause(0);
-  const auto rest = snapshot(node);
+  const auto rest = poseOf(node);
   timeline->gotoFrameAndPause(frame);
-  return differences(rest, snapshot(node));
+  return differences(rest, poseOf(node));
 }
 
 TEST_F(ItemFindingContentTest, EveryFrameThatIsPausedAtIsARestPose) {
@@ -178,9 +140,9 @@ TEST_F(ItemFindingContentTest, LoopedClipsEndWhereTheyStart) {
     const engine::TimelineClip* c = l.timeline->findClip(l.clip);
     ASSERT_NE(c, nullptr) << l.clip;
     l.timeline->gotoFrameAndPause(c->first);
-    const auto start = snapshot(l.node);
+    const auto start = poseOf(l.node);
     l.timeline->gotoFrameAndPause(c->last);
-    EXPECT_EQ(differences(start, snapshot(l.node), true), Diff{}) << l.clip;
+    EXPECT_EQ(differences(start, poseOf(l.node), true), Diff{}) << l.clip;
   }
 }
 

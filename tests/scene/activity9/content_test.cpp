@@ -137,15 +137,8 @@ TEST_F(SleepingContentTest, EveryDressAndCapFitsThePartItReplaces) {
 
 TEST_F(SleepingContentTest, ReplayAndPauseFramesAreRestPoses) {
   using Diff = std::vector<std::string>;
-  auto pressAndCompare = [&](Node* tree, Node* control, std::vector<std::string> skip) {
-    const auto before = poseOf(tree);
-    press(at(control));
-    const auto after = poseOf(tree);
-    release(at(control));
-    return poseDifferences(before, after, skip);
-  };
   toPhone();
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // frame 70
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // frame 70
   run(1.34);
   for (int k = 0; k < 3; ++k) {
     tapNode(a->phoneKeys[k]);
@@ -174,20 +167,20 @@ TEST_F(SleepingContentTest, ReplayAndPauseFramesAreRestPoses) {
   EXPECT_EQ(moved, Diff{});
   runUntil(clipEvent("btnAni1"), 11);
   // Picking the puff up pauses the room at 220: it stops pulsing and its hand goes.
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[1], {"btn1", "btnHandPointer"}), Diff{});
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[1], {"btn1", "btnHandPointer"}), Diff{});
   pickPuff();
   rubFace(powderMovesLeft());
   letGo();
   runUntil(clipEvent("btnAni2"), 4.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});  // 340
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});  // 340
   runUntil(armed("dressGrid"), 1.1);
   tapNode(a->dressGridClose);
   runUntil(clipEvent("btnAni3"), 2.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[3], {"btn3"}), Diff{});  // 640
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[3], {"btn3"}), Diff{});  // 640
   runUntil(armed("capGrid"), 1.1);
   tapNode(a->capGridClose);
   runUntil(clipEvent("btnAni4"), 2.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[4], {"btn4"}), Diff{});  // 810
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[4], {"btn4"}), Diff{});  // 810
   runUntil(armed("musicKeys"), 1.4);
   // The finish key poses the music box at 140, every key up, before it folds away.
   tapNode(a->musicKeys[0]);
