@@ -8,6 +8,7 @@
 
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity1/FirstDayFixture.h"
@@ -63,38 +64,29 @@ TEST_F(FirstDayContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(FirstDayContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"clock", a->clockNode},
-                                                         {"chalk", a->chalkNode},
-                                                         {"pen", a->penNode},
-                                                         {"ans1", a->answerTargets[0]},
-                                                         {"ans2", a->answerTargets[1]},
-                                                         {"selectans1", a->answerButtons[0]},
-                                                         {"selectans2", a->answerButtons[1]}};
+  Touchables controls = {{"clock", a->clockNode},
+                         {"chalk", a->chalkNode},
+                         {"pen", a->penNode},
+                         {"ans1", a->answerTargets[0]},
+                         {"ans2", a->answerTargets[1]},
+                         {"selectans1", a->answerButtons[0]},
+                         {"selectans2", a->answerButtons[1]}};
   for (int i = 0; i < 4; ++i) controls.push_back({"step " + std::to_string(i), a->stepButtons[i]});
   for (const ItemGrid* g : {&a->coatControls, &a->boardControls, &a->starControls}) {
-    for (Node* n : g->items) controls.push_back({n->getName(), n});
-    controls.push_back({"page 1", g->pageButtons[0]});
-    controls.push_back({"page 2", g->pageButtons[1]});
-    controls.push_back({"close", g->closeButton});
+    addGridControls(controls, *g);
   }
-  for (const auto& [name, n] : controls) {
-    ASSERT_NE(n, nullptr) << name;
-    EXPECT_GE(n->getContentSize().width, 64) << name;
-    EXPECT_GE(n->getContentSize().height, 64) << name;
-  }
+  expectFingerSized(controls, Measure::AsDrawn);
 }
 
 TEST_F(FirstDayContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages: the bodies breathing, the flowers, the hand's hint.
-  const std::pair<engine::Timeline*, const char*> loops[] = {
-      {a->flowerTimeline, "flowerAni"},      {a->mommyBodyTimeline, "Breath"},
-      {a->seatedGirlBodyTimeline, "Breath"}, {a->girlBodyTimeline, "Breath"},
-      {a->teacherBodyTimeline, "Breath"},    {a->handPointerTimeline, "HandPointerAni1"}};
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->mommyBodyTimeline, "Breath"},
+                    {a->seatedGirlBodyTimeline, "Breath"},
+                    {a->girlBodyTimeline, "Breath"},
+                    {a->teacherBodyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandPointerAni1"}});
 }
 
 // --- rest poses: posing a timeline where the scene replays or pauses it moves nothing.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity10/BedtimeFixture.h"
 
@@ -77,24 +78,14 @@ TEST_F(BedtimeContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(BedtimeContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"page", a->bookPage},
-                                                         {"clock", a->clockNode}};
+  Touchables controls = {{"page", a->bookPage}, {"clock", a->clockNode}};
   for (int k = 0; k < 3; ++k) {
     controls.push_back({"stage " + n(k), a->stageButtons[k]});
     controls.push_back({"milk item " + n(k), a->milkItems[k]});
   }
   for (int i = 0; i < 4; ++i) controls.push_back({"target " + n(i), a->fruitTargets[i]});
-  for (Node* item : a->maskItems) controls.push_back({item->getName(), item});
-  controls.push_back({"mask page 1", a->maskPageKeys[0]});
-  controls.push_back({"mask page 2", a->maskPageKeys[1]});
-  controls.push_back({"mask close", a->maskGridClose});
-  auto check = [](const std::string& name, const Node* node) {
-    ASSERT_NE(node, nullptr) << name;
-    const engine::Rect box = worldBox(node);  // as the finger meets it: the grid is smaller
-    EXPECT_GE(box.size.width, 64) << name;
-    EXPECT_GE(box.size.height, 64) << name;
-  };
-  for (const auto& [name, node] : controls) check(name, node);
+  addGridControls(controls, a->maskControls);
+  expectFingerSized(controls, Measure::AsSeen);  // as the finger meets it: the grid is smaller
   // The fruits pop in to their full size with the milk's end, the overlay's keys with it.
   for (const Node* fruit : a->fruitNodes) {
     EXPECT_GE(fruit->getContentSize().width, 64) << fruit->getName();
@@ -102,21 +93,19 @@ TEST_F(BedtimeContentTest, EveryControlIsBigEnoughForASmallFinger) {
   }
   a->completionendShow();
   run(1.1);
-  for (Node* key : a->overlayKeys.nodes) check(key->getName(), key);
+  Touchables keys;
+  for (Node* key : a->overlayKeys.nodes) keys.push_back({key->getName(), key});
+  expectFingerSized(keys, Measure::AsSeen);
 }
 
 TEST_F(BedtimeContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages.
-  const std::pair<engine::Timeline*, const char*> loops[] = {{a->flowerTimeline, "flowerAni"},
-                                                             {a->clockTimeline, "ClockAni"},
-                                                             {a->girlTimeline, "Breath"},
-                                                             {a->mommyTimeline, "Breath"},
-                                                             {a->handPointerTimeline, "HandAni"}};
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->clockTimeline, "ClockAni"},
+                    {a->girlTimeline, "Breath"},
+                    {a->mommyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"}});
   // The mother's reading clips leave her body's breath alone: two timelines of one file run
   // on her, and the reading must not stop the breathing.
   const auto* breath = a->mommyFaceTimeline->findClip("Breath");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity2/SpaFixture.h"
@@ -73,39 +74,31 @@ TEST_F(SpaContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(SpaContentTest, EveryControlAndPatchIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> nodes = {{"girlMask", a->girlMask}};
+  Touchables nodes = {{"girlMask", a->girlMask}};
   for (int i = 0; i < 6; ++i) nodes.push_back({"body tool " + std::to_string(i), a->spaItems[i]});
   for (int i = 0; i < 5; ++i) nodes.push_back({"bubble " + std::to_string(i), a->bubbles[i]});
   for (int j = 0; j < 3; ++j) {
     nodes.push_back({"face tool " + std::to_string(j), a->faceItems[j]});
     nodes.push_back({"bath control " + std::to_string(j), a->bathItems[j]});
   }
-  for (const auto& [name, n] : nodes) {
-    ASSERT_NE(n, nullptr) << name;
-    EXPECT_GE(n->getContentSize().width, 64) << name;
-    EXPECT_GE(n->getContentSize().height, 64) << name;
-  }
+  expectFingerSized(nodes, Measure::AsDrawn);
 }
 
 TEST_F(SpaContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops played outside the stage tables: the bodies breathing, the faces, the hands and the
   // tools' hints (a release replays them).
-  std::vector<std::pair<engine::Timeline*, const char*>> loops = {
-      {a->girlBodyTimeline, "Breath"},     {a->girlFaceTimeline, "MainAni"},
-      {a->bathGirlBodyTimeline, "Breath"}, {a->bathGirlFaceTimeline, "MainAni"},
-      {a->hands[1].timeline, "HandAni"},   {a->faceWashTimeline, "itemAni0"},
-      {a->faceWashTimeline, "itemAni2"}};
+  ClipUses loops = {{a->girlBodyTimeline, "Breath"},     {a->girlFaceTimeline, "MainAni"},
+                    {a->bathGirlBodyTimeline, "Breath"}, {a->bathGirlFaceTimeline, "MainAni"},
+                    {a->hands[1].timeline, "HandAni"},   {a->faceWashTimeline, "itemAni0"},
+                    {a->faceWashTimeline, "itemAni2"}};
   for (const char* hint : {"HandpointerAni1", "HandpointerAni2", "HandpointerAni3",
                            "HandpointerAni4", "HandpointerAni5"}) {
     loops.push_back({a->handPointerTimeline, hint});
   }
   for (const char* hint : {"ItemAni0", "ItemAni2", "ItemAni4"})
     loops.push_back({a->rootTimeline, hint});
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist(loops);
 }
 
 // --- rest poses: posing a timeline where a touch pauses it moves nothing the player sees.

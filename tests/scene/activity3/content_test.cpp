@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity3/GettingReadyFixture.h"
 
@@ -73,41 +74,27 @@ TEST_F(GettingReadyContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(GettingReadyContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"tail", a->tailNode},
-                                                         {"spray", a->perfumeBottle}};
+  Touchables controls = {{"tail", a->tailNode}, {"spray", a->perfumeBottle}};
   for (int i = 0; i < 5; ++i) controls.push_back({"step " + std::to_string(i), a->stepButtons[i]});
   for (int i = 0; i < 4; ++i) {
     controls.push_back({"piece " + std::to_string(i), piece(i)});
     controls.push_back({"shadow " + std::to_string(i), a->glassShadows[i]});
   }
   for (const ItemGrid* g : {&a->glassesControls, &a->coatControls, &a->shoesControls}) {
-    for (Node* n : g->items) controls.push_back({g->name() + " " + n->getName(), n});
-    controls.push_back({g->name() + " page 1", g->pageButtons[0]});
-    controls.push_back({g->name() + " page 2", g->pageButtons[1]});
-    controls.push_back({g->name() + " close", g->closeButton});
+    addGridControls(controls, *g);
   }
-  for (const auto& [name, n] : controls) {
-    ASSERT_NE(n, nullptr) << name;
-    // As the finger meets it: the grids are shown smaller than drawn.
-    const engine::Rect box = worldBox(n);
-    EXPECT_GE(box.size.width, 64) << name;
-    EXPECT_GE(box.size.height, 64) << name;
-  }
+  // As the finger meets it: the grids are shown smaller than drawn.
+  expectFingerSized(controls, Measure::AsSeen);
 }
 
 TEST_F(GettingReadyContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages, and the clips a stage plays by number.
-  const std::pair<engine::Timeline*, const char*> loops[] = {
-      {a->flowerTimeline, "flowerAni"},
-      {a->girlBodyTimeline, "Breath"},
-      {a->mommyBodyTimeline, "Breath"},
-      {a->handPointerTimeline, "HandAni"},
-      {a->hands.at(1).timeline, "HandPointerAni2"}};
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->girlBodyTimeline, "Breath"},
+                    {a->mommyBodyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"},
+                    {a->hands.at(1).timeline, "HandPointerAni2"}});
   // Each hair tap's clip ends before the board may be tapped again (1 s); the card's before
   // the buttons come back (3.5 s).
   for (int k = 0; k < 5; ++k) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity4/ItemFindingFixture.h"
@@ -81,18 +82,14 @@ TEST_F(ItemFindingContentTest, EveryThingIsFingerSizedAndClearOfTheBagAndTheButt
 TEST_F(ItemFindingContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stage tables, or by a call-back: they exist.
-  std::vector<std::pair<engine::Timeline*, std::string>> loops = {
-      {a->girlTimeline, "Breath"},
-      {a->mommyTimeline, "Breath"},
-      {a->handPointerTimeline, "HandAni"},
-      {a->girlFaceTimeline, "PopLips"},
-      {a->mommyFaceTimeline, "lipAni"}};
+  ClipUses loops = {{a->girlTimeline, "Breath"},
+                    {a->mommyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"},
+                    {a->girlFaceTimeline, "PopLips"},
+                    {a->mommyFaceTimeline, "lipAni"}};
   for (int i = 0; i < kItems; ++i)
     loops.push_back({a->rootTimeline, "ItemAni" + std::to_string(i)});
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist(loops);
 }
 
 // --- rest poses: a timeline posed where the scene pauses it looks as it does at rest.

@@ -9,6 +9,7 @@
 
 #include "assets/manifest/ClassGame.h"
 #include "framework/controls/Control.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity6/ClassGameFixture.h"
 
@@ -84,19 +85,15 @@ TEST_F(ClassGameContentTest, EveryControlAndTargetIsBigEnoughForASmallFinger) {
 TEST_F(ClassGameContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Clips played outside the stages: the loops from the start, the keys, the hints.
-  std::vector<std::pair<engine::Timeline*, std::string>> clips = {
-      {a->teacherTimeline, "Breath"},
-      {a->mikeHandPointerTimeline, "HandPointer"},
-      {a->handPointerTimeline, "HandPointerAni1"}};
+  ClipUses clips = {{a->teacherTimeline, "Breath"},
+                    {a->mikeHandPointerTimeline, "HandPointer"},
+                    {a->handPointerTimeline, "HandPointerAni1"}};
   for (engine::Timeline* t : a->girlTimelines) clips.push_back({t, "Breath"});
   for (int i = 0; i < kKeys; ++i) {
     clips.push_back({a->pianoTimeline, "Press" + std::to_string(i)});
     clips.push_back({a->pianoTimeline, "UnPress" + std::to_string(i)});
   }
-  for (const auto& [timeline, name] : clips) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist(clips);
 }
 
 // The hand's places are fixed; the shuffles must leave the first glass (and the coin under it)

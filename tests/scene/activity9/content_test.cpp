@@ -11,6 +11,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity9/SleepingFixture.h"
@@ -69,48 +70,33 @@ TEST_F(SleepingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(SleepingContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"face", a->faceMask}};
+  Touchables controls = {{"face", a->faceMask}};
   for (int k = 0; k < 5; ++k)
     controls.push_back({"stage " + std::to_string(k), a->stageButtons[k]});
   for (int k = 0; k < 4; ++k) {
     controls.push_back({"phone key " + std::to_string(k), a->phoneKeys[k]});
     controls.push_back({"music key " + std::to_string(k), a->musicKeys[k]});
   }
-  for (const ItemGrid* g : {&a->dressControls, &a->capControls}) {
-    for (Node* n : g->items) controls.push_back({g->name() + " " + n->getName(), n});
-    controls.push_back({g->name() + " page 1", g->pageButtons[0]});
-    controls.push_back({g->name() + " page 2", g->pageButtons[1]});
-    controls.push_back({g->name() + " close", g->closeButton});
-  }
-  for (const auto& [name, n] : controls) {
-    ASSERT_NE(n, nullptr) << name;
-    const engine::Rect box = worldBox(n);
-    EXPECT_GE(box.size.width, 64) << name;
-    EXPECT_GE(box.size.height, 64) << name;
-  }
+  for (const ItemGrid* g : {&a->dressControls, &a->capControls}) addGridControls(controls, *g);
+  expectFingerSized(controls, Measure::AsSeen);
 }
 
 TEST_F(SleepingContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages, and the clips played by number.
-  const std::pair<engine::Timeline*, const char*> clips[] = {
-      {a->flowerTimeline, "flowerAni"},
-      {a->girlTimeline, "Breath"},
-      {a->girlFaceTimeline, "MainAni"},
-      {a->mommyTimeline, "Breath"},
-      {a->handPointerTimeline, "HandAni"},
-      {a->btnHandPointerTimeline, "HandPointerAni1"},
-      {a->sleepHandPointerTimeline, "HandPointerAni"},
-      {a->musicTimeline, "Press0"},
-      {a->musicTimeline, "Press1"},
-      {a->musicTimeline, "Press2"},
-      {a->musicTimeline, "Unpress0"},
-      {a->musicTimeline, "Unpress1"},
-      {a->musicTimeline, "Unpress2"}};
-  for (const auto& [timeline, name] : clips) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->girlTimeline, "Breath"},
+                    {a->girlFaceTimeline, "MainAni"},
+                    {a->mommyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"},
+                    {a->btnHandPointerTimeline, "HandPointerAni1"},
+                    {a->sleepHandPointerTimeline, "HandPointerAni"},
+                    {a->musicTimeline, "Press0"},
+                    {a->musicTimeline, "Press1"},
+                    {a->musicTimeline, "Press2"},
+                    {a->musicTimeline, "Unpress0"},
+                    {a->musicTimeline, "Unpress1"},
+                    {a->musicTimeline, "Unpress2"}});
   // The frames the scene pauses at lie on their timelines.
   EXPECT_GE(a->phoneTimeline->getDuration(), 160);
   EXPECT_GE(a->girlFaceTimeline->getDuration(), 400);
