@@ -20,6 +20,7 @@
 //
 // "left" is the viewer's left. Activities attach their own parts with Doll::attach.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,27 @@
 namespace assets {
 
 using assetgen::Rgba;
+
+// A picture drawn in part space (points, y up, the pivot at the origin) and placed as a
+// sprite whose anchor is that pivot, like the dolls' own parts: so it can take a part's place.
+struct PartPicture {
+  assetgen::Image image;
+  double pivotX, pivotY;  // in pixels from the top-left corner
+
+  // Room for left..right and bottom..top around the pivot, and 4 pixels more on every side.
+  PartPicture(double left, double right, double bottom, double top);
+  // `width` x `height` pixels, the pivot at `anchor` (fractions of the size, y up).
+  PartPicture(int width, int height, Vec2 anchor);
+  // Pictures are not copied: a copy is a blank picture of the same size and pivot, to draw
+  // another of the same kind on.
+  PartPicture(const PartPicture& other);
+  PartPicture(PartPicture&&) = default;
+
+  // Turns `pen` (on `image`) to part space.
+  void toPartSpace(assetgen::Pen& pen) const;
+  void draw(const std::function<void(assetgen::Pen&)>& fn);
+  Vec2 anchor() const;
+};
 
 enum class HairStyle { Pigtails, Long, Bun, Short, Bob };
 enum class BottomKind { Skirt, Shorts };
@@ -122,5 +144,10 @@ class Doll {
   float height_ = 0;
   bool hasKissHeart_ = false;
 };
+
+// A blank picture of the size and pivot of the doll's part at `path` (below its root), whose
+// picture `pics` made or can read: drawn on, it fits the bone in the part's place. A recipe
+// error if there is no such part.
+PartPicture partLike(const Doll& doll, const std::string& path, PictureStore& pics);
 
 }  // namespace assets

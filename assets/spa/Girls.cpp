@@ -30,29 +30,6 @@ constexpr int kBreathFirst = 1, kBreathLast = 121;
 const Rgba kSwimsuit = Rgba::hex("#ff6fa8");
 const Rgba kDress = Rgba::hex("#b48cff");
 
-// A picture drawn in part space (points, y up, the pivot at the origin), placed as a sprite
-// whose anchor is that pivot; like the dolls' own parts, so it can take a part's place.
-struct PartPicture {
-  Image image;
-  double pivotX, pivotY;  // in pixels from the top-left corner
-
-  PartPicture(double left, double right, double bottom, double top)
-      : image(static_cast<int>(std::ceil(right - left)) + 8,
-              static_cast<int>(std::ceil(top - bottom)) + 8),
-        pivotX(-left + 4),
-        pivotY(top + 4) {}
-  void draw(const std::function<void(Pen&)>& fn) {
-    Pen pen(image);
-    pen.translate(pivotX, pivotY);
-    pen.scale(1, -1);
-    fn(pen);
-  }
-  Vec2 anchor() const {
-    return {static_cast<float>(pivotX / image.width()),
-            static_cast<float>(1.0 - pivotY / image.height())};
-  }
-};
-
 LayoutNode* partOf(Doll& doll, const std::string& path) {
   auto* n = const_cast<LayoutNode*>(engine::findLayoutNode(doll.root(), path));
   if (!n) throw assetgen::RecipeError("spa: doll '" + doll.root().name + "' has no " + path);
