@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/builders/Palette.h"
+#include "assets/manifest/Common.h"
 #include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -590,6 +591,43 @@ void Doll::attach(const std::string& path, LayoutNode part) {
   at->children.push_back(std::move(part));
 }
 
+LayoutNode& Doll::part(const std::string& path) {
+  auto* node = const_cast<LayoutNode*>(engine::findLayoutNode(root_, path));
+  if (!node) throw assetgen::RecipeError("doll '" + root_.name + "' has no '" + path + "'");
+  return *node;
+}
+
+Vec2 Doll::restPoint(const std::string& path) const {
+  Vec2 p{0, 0};
+  std::string sofar;
+  size_t from = 0;
+  while (from <= path.size()) {
+    const size_t slash = path.find('/', from);
+    sofar += (sofar.empty() ? "" : "/") + path.substr(from, slash - from);
+    const LayoutNode* n = engine::findLayoutNode(root_, sofar);
+    if (!n) throw assetgen::RecipeError("doll '" + root_.name + "' has no '" + sofar + "'");
+    p = p + n->position;
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  return p;
+}
+
+void Doll::breathLoop(TimelineBuilder& tl) const {
+  constexpr int kFirst = 1, kLast = 121;
+  breath(tl, kFirst, kLast);
+  tl.clip(manifest::clip::Breath, kFirst, kLast);
+}
+
+void Doll::calmFace(TimelineBuilder& tl, int frame) const {
+  tl.picture(eyesPath(), frame, picture("eyes"));
+  tl.picture(mouthPath(), frame, picture("mouth"));
+  for (bool left : {true, false}) {
+    tl.rotation(armPath(left, 1), frame, armRest(left));
+    tl.rotation(armPath(left, 2), frame, 0);
+  }
+}
+
 void Doll::rest(TimelineBuilder& tl, int f) const {
   tl.scale(bodyPath(), f, 1.f);
   tl.rotation(facePath(), f, 0);
@@ -784,6 +822,21 @@ void PartPicture::draw(const std::function<void(Pen&)>& fn) {
 Vec2 PartPicture::anchor() const {
   return {static_cast<float>(pivotX / image.width()),
           static_cast<float>(1.0 - pivotY / image.height())};
+}
+
+LayoutDocument dollLayout(const Doll& doll, const TimelineBuilder& tl) {
+  LayoutDocument doc;
+  doc.root = doll.root();
+  doc.timeline = tl.build();
+  return doc;
+}
+
+void checkRestPoint(const Doll& doll, const std::string& path, Vec2 offset, Vec2 expected,
+                    float tolerance) {
+  if ((doll.restPoint(path) + offset).distance(expected) > tolerance) {
+    throw assetgen::RecipeError("doll '" + doll.root().name + "': " + path +
+                                " is not where the scene expects it");
+  }
 }
 
 PartPicture partLike(const Doll& doll, const std::string& path, PictureStore& pics) {

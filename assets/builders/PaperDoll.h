@@ -107,6 +107,11 @@ class Doll {
 
   // Adds a part below the bone at `path` (e.g. facePath() for glasses).
   void attach(const std::string& path, LayoutNode part);
+  // The part or bone at `path` below the root, to change; a recipe error if there is none.
+  LayoutNode& part(const std::string& path);
+  // Where the bone at `path` lies below the root at rest: the positions on the way added up
+  // (no bone of the doll is turned or scaled at rest).
+  Vec2 restPoint(const std::string& path) const;
 
   // Pictures for texture keys: "eyes", "eyesClosed", "eyesHappy", "mouth", "mouthOpen",
   // "mouthTalk", "mouthO".
@@ -117,6 +122,12 @@ class Doll {
   void rest(TimelineBuilder& tl, int frame) const;
   // The body swells and the head sways; a loop. Keys body scale and head rotation only.
   void breath(TimelineBuilder& tl, int first, int last) const;
+  // The breath as every doll layout has it: the clip "Breath" on frames 1 to 121, frame 0
+  // left to the rest pose.
+  void breathLoop(TimelineBuilder& tl) const;
+  // Eyes open, the small smile and both arms down at `frame`: the calm face a face clip
+  // starts or ends with, keying nothing the breath moves.
+  void calmFace(TimelineBuilder& tl, int frame) const;
   void blink(TimelineBuilder& tl, int frame) const;
   // The mouth opens and closes; ends smiling.
   void talk(TimelineBuilder& tl, int first, int last) const;
@@ -144,6 +155,14 @@ class Doll {
   float height_ = 0;
   bool hasKissHeart_ = false;
 };
+
+// A doll's layout file: its tree, and the timeline of its clips.
+LayoutDocument dollLayout(const Doll& doll, const TimelineBuilder& tl);
+
+// A recipe error unless the bone at `path`, moved by `offset`, lies within `tolerance`
+// points of `expected` at rest: where a scene puts things on the doll.
+void checkRestPoint(const Doll& doll, const std::string& path, Vec2 offset, Vec2 expected,
+                    float tolerance);
 
 // A blank picture of the size and pivot of the doll's part at `path` (below its root), whose
 // picture `pics` made or can read: drawn on, it fits the bone in the part's place. A recipe

@@ -16,15 +16,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
-
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
-}
-
 // The bubble's picture: a die, a piano key and a pencil, the three games, under "Games!".
 Image gamesCaption() {
   Image img(260, 150);
@@ -42,8 +33,7 @@ LayoutDocument teacherLayout(PictureStore& pics) {
   Doll teacher(pics, kDolls + "/Teacher", "Teacher", teacherStyle());
   TimelineBuilder tl;
   teacher.rest(tl, 0);
-  teacher.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
+  teacher.breathLoop(tl);
   // "PopUpEye": her face lights up as the bubble comes; she raises a hand to the class.
   const std::string eyes = teacher.eyesPath(), mouth = teacher.mouthPath();
   const std::string hand = teacher.armPath(false, 1), fore = teacher.armPath(false, 2);
@@ -78,7 +68,7 @@ LayoutDocument teacherLayout(PictureStore& pics) {
   tl.picture(eyes, 322, teacher.picture("eyes"));
   tl.picture(mouth, 330, teacher.picture("mouth"));
   tl.clip(m::clip::PopEnd, 300, 330);
-  return finish(teacher, tl);
+  return dollLayout(teacher, tl);
 }
 
 LayoutDocument girlLayout(PictureStore& pics, int n) {
@@ -86,8 +76,7 @@ LayoutDocument girlLayout(PictureStore& pics, int n) {
             classmateStyle(n));
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  girl.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
+  girl.breathLoop(tl);
   // "MainAni": the glasses are about to move; she hops, arms up, and cheers the player on.
   // Each girl a little differently, so the three do not move as one.
   const int first = 130 + 6 * (n - 1);
@@ -95,7 +84,7 @@ LayoutDocument girlLayout(PictureStore& pics, int n) {
   girl.wave(tl, n % 2 == 1, first + 64, first + 124);
   tl.picture(girl.eyesPath(), first + 128, girl.picture("eyes"));
   tl.clip(m::clip::MainAni, first, first + 128);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument teacherPopLayout(PictureStore& pics) {

@@ -18,7 +18,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
 // The face lights up as the bubble comes, within the half second before her lips move.
 constexpr int kEyeFirst = 130, kEyeLast = 158;
 // Two seconds of talk that loop seamlessly.
@@ -43,8 +42,7 @@ LayoutDocument mommyLayout(PictureStore& pics) {
   Doll mommy(pics, kDolls + "/Mommy", m::node::mommy, motherStyle());
   TimelineBuilder tl;
   mommy.rest(tl, 0);
-  mommy.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
+  mommy.breathLoop(tl);
 
   tl.picture(mommy.eyesPath(), kEyeFirst, mommy.picture("eyes"));
   tl.picture(mommy.mouthPath(), kEyeFirst, mommy.picture("mouth"));
@@ -70,20 +68,12 @@ LayoutDocument mommyLayout(PictureStore& pics) {
   tl.clip(m::clip::lipAni, kTalkFirst, kTalkLast);
 
   // Calm again: eyes and mouth at rest, a blink, the arms down.
-  tl.picture(mommy.eyesPath(), kCalmFirst, mommy.picture("eyes"));
-  tl.picture(mommy.mouthPath(), kCalmFirst, mommy.picture("mouth"));
-  for (bool left : {true, false}) {
-    tl.rotation(mommy.armPath(left, 1), kCalmFirst, mommy.armRest(left));
-    tl.rotation(mommy.armPath(left, 2), kCalmFirst, 0);
-  }
+  mommy.calmFace(tl, kCalmFirst);
   mommy.blink(tl, kCalmFirst + 10);
   tl.picture(mommy.mouthPath(), kCalmLast, mommy.picture("mouth"));
   tl.clip(m::clip::RemovePopUpexpression, kCalmFirst, kCalmLast);
 
-  LayoutDocument doc;
-  doc.root = mommy.root();
-  doc.timeline = tl.build();
-  return doc;
+  return dollLayout(mommy, tl);
 }
 
 LayoutDocument bubbleLayout(PictureStore& pics) {

@@ -11,26 +11,9 @@
 namespace assets::eating {
 namespace {
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
-
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-}
-
-// Eyes, mouth and arms back at rest, keying nothing that "Breath" moves.
-void neutralFace(const Doll& doll, TimelineBuilder& tl, int frame) {
-  tl.picture(doll.eyesPath(), frame, doll.picture("eyes"));
-  tl.picture(doll.mouthPath(), frame, doll.picture("mouth"));
-  for (bool left : {true, false}) {
-    tl.rotation(doll.armPath(left, 1), frame, doll.armRest(left));
-    tl.rotation(doll.armPath(left, 2), frame, 0);
-  }
-}
-
 // The face lights up as a bubble comes (28 frames): wide eyes, then a happy open smile.
 void lightUp(const Doll& doll, TimelineBuilder& tl, int first) {
-  neutralFace(doll, tl, first);
+  doll.calmFace(tl, first);
   tl.picture(doll.eyesPath(), first + 4, doll.picture("eyesWide"));
   tl.picture(doll.mouthPath(), first + 4, doll.picture("mouthO"));
   tl.picture(doll.eyesPath(), first + 16, doll.picture("eyesHappy"));
@@ -59,7 +42,7 @@ void talkLoop(const Doll& doll, TimelineBuilder& tl, int first) {
 
 // Calm again (30 frames).
 void calmDown(const Doll& doll, TimelineBuilder& tl, int first) {
-  neutralFace(doll, tl, first);
+  doll.calmFace(tl, first);
   doll.blink(tl, first + 12);
   tl.picture(doll.mouthPath(), first + 30, doll.picture("mouth"));
 }
@@ -89,13 +72,6 @@ void chew(const Doll& doll, TimelineBuilder& tl, int first) {
   tl.picture(doll.mouthPath(), last, doll.picture("mouth"));
 }
 
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
-}
-
 }  // namespace
 
 LayoutDocument girlLayout(PictureStore& pics, int girl) {
@@ -103,7 +79,7 @@ LayoutDocument girlLayout(PictureStore& pics, int girl) {
   Doll doll(pics, kDolls + "/Girl" + std::to_string(n), m::node::girls[girl], classmateStyle(n));
   TimelineBuilder tl;
   doll.rest(tl, 0);
-  breath(doll, tl);
+  doll.breathLoop(tl);
   lightUp(doll, tl, 130);
   tl.clip(m::clip::popUpEye, 130, 158);
   talkLoop(doll, tl, 170);
@@ -112,7 +88,7 @@ LayoutDocument girlLayout(PictureStore& pics, int girl) {
   tl.clip(m::clip::PopUpRemove, 300, 330);
   chew(doll, tl, 340);
   tl.clip(m::clip::MainAni, 340, 394);
-  return finish(doll, tl);
+  return dollLayout(doll, tl);
 }
 
 }  // namespace assets::eating

@@ -6,7 +6,6 @@
 
 #include "assets/builders/Palette.h"
 #include "assets/firstschool/FirstSchool.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::firstschool {

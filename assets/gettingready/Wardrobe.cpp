@@ -11,7 +11,6 @@
 #include "assets/builders/Palette.h"
 #include "assets/gettingready/GettingReady.h"
 #include "assets/gettingready/Wardrobe.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::gettingready {
@@ -475,9 +474,8 @@ Image dressThumbnail(const Image& top, const PartPicture& topC, const Image& bot
 
 void dressInPyjamas(Doll& girl, PictureStore& pics) {
   auto replace = [&](const std::string& path, const std::string& file, Image image) {
-    LayoutNode* node = const_cast<LayoutNode*>(engine::findLayoutNode(girl.root(), path));
-    if (!node) throw assetgen::RecipeError("getting ready: the doll has no '" + path + "'");
-    node->textureFile = pics.add(kDolls + "/Girl/" + file + ".png", std::move(image)).path;
+    girl.part(path).textureFile =
+        pics.add(kDolls + "/Girl/" + file + ".png", std::move(image)).path;
   };
   const std::string body = girl.bodyPath();
   const PartPicture top = partLike(girl, body + "/" + m::node::coatBody, pics);
@@ -503,11 +501,11 @@ void braidTheTails(Doll& girl, PictureStore& pics, const Rgba& hair, const Rgba&
     const std::string full = body + "/" + path;
     const bool left = path == m::node::hairTailB;
     PartPicture c = partLike(girl, full, pics);
-    LayoutNode* node = const_cast<LayoutNode*>(engine::findLayoutNode(girl.root(), full));
-    node->textureFile = pics.add(kDolls + "/Girl/braid" + (left ? "L" : "R") + ".png",
-                                 braid(std::move(c), hair, ribbon, left))
-                            .path;
-    node->opacity = 0;  // the braids come with the combing
+    LayoutNode& node = girl.part(full);
+    node.textureFile = pics.add(kDolls + "/Girl/braid" + (left ? "L" : "R") + ".png",
+                                braid(std::move(c), hair, ribbon, left))
+                           .path;
+    node.opacity = 0;  // the braids come with the combing
   }
   LayoutNode tufts = spriteOf("Messy", pics.add(kDolls + "/Girl/messy.png", messyTufts(hair)),
                               {2, 44}, {0.5f, 0.0f});
