@@ -190,6 +190,10 @@ int runGame(const Options& o) {
     }
   }
   if (o.headless) prepareHeadlessEnvironment();
+  // On virtual time a script runs far faster than sound plays, so a device (even SDL's
+  // dummy one) would fill every channel and drop effects at random; no device is used, and
+  // every effect is still traced.
+  if (scripted) engine::Audio::instance().startSilent();
   if (!o.promoUrl.empty()) setPromotionServer(o.promoUrl);
 
   engine::FileUtils& files = engine::FileUtils::instance();

@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "activities/GamePlaySceneClassRoom.h"
 #include "activities/GamePlaySceneCooking.h"
 #include "activities/GamePlaySceneEating.h"
 #include "activities/GamePlaySceneFirstDaySchool.h"
@@ -27,7 +28,7 @@ void fillSceneFactories(SceneFactories& scenes) {
       &GamePlaySceneSpa::createScene,                 // 2 spa
       &GamePlaySceneGettingReadySchool::createScene,  // 3 getting ready for school
       &GamePlaySceneItemFinding::createScene,         // 4 item finding
-      nullptr,                                        // 5 class room
+      &GamePlaySceneClassRoom::createScene,           // 5 class room
       &GamePlaySceneClassGame::createScene,           // 6 class game
       &GamePlaySceneEating::createScene,              // 7 eating
       &GamePlaySceneCooking::createScene,             // 8 cooking

@@ -780,6 +780,41 @@ void Doll::blowKiss(TimelineBuilder& tl, int first, int last) {
   tl.scale(heart, last, 1.0f);
 }
 
+void Doll::walk(TimelineBuilder& tl, int first, int last, int steps) const {
+  const std::string hips[2] = {mainPath() + "/leftLegBoneTop", mainPath() + "/RightLegBoneTop"};
+  const std::string knees[2] = {hips[0] + "/leftLegBoneCenter", hips[1] + "/RightLegBoneCenter"};
+  const std::string arms[2] = {armPath(true, 1), armPath(false, 1)};
+  auto restAt = [&](int f) {
+    tl.position(mainPath(), f, {0, 0});
+    for (int side = 0; side < 2; ++side) {
+      tl.rotation(hips[side], f, 0);
+      tl.rotation(knees[side], f, 0);
+      tl.rotation(arms[side], f, armRest(side == 0));
+    }
+  };
+  restAt(first);
+  const float swing = 16, armSwing = 22;
+  for (int i = 0; i < steps; ++i) {
+    // Each step: the legs scissor (the one behind bends its knee), the arms swing against
+    // them, and the body rises at the middle of the stride.
+    const int at = first + (last - first) * (2 * i + 1) / (2 * steps);
+    const int end = first + (last - first) * (i + 1) / steps;
+    const float dir = i % 2 ? -1.f : 1.f;
+    tl.rotation(hips[0], at, dir * swing);
+    tl.rotation(hips[1], at, -dir * swing);
+    tl.rotation(knees[i % 2], at, -dir * 14.f);
+    tl.rotation(knees[(i + 1) % 2], at, 0);
+    tl.rotation(arms[0], at, armRest(true) - dir * armSwing);
+    tl.rotation(arms[1], at, armRest(false) - dir * armSwing);
+    tl.position(mainPath(), at, {0, 5});
+    if (i + 1 < steps) {
+      tl.position(mainPath(), end, {0, 0});
+      for (int side = 0; side < 2; ++side) tl.rotation(knees[side], end, 0);
+    }
+  }
+  restAt(last);
+}
+
 void Doll::surprised(TimelineBuilder& tl, int frame, int until) const {
   tl.picture(eyesPath(), frame, picture("eyesWide"));
   tl.picture(mouthPath(), frame, picture("mouthO"));

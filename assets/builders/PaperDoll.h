@@ -137,6 +137,10 @@ class Doll {
   void hop(TimelineBuilder& tl, int first, int last) const;
   // Hand to the mouth, then thrown out with a heart flying off (adds the "KissHeart" part).
   void blowKiss(TimelineBuilder& tl, int first, int last);
+  // Walking on the spot (the caller moves the doll along): legs and arms swing in turn,
+  // knees bend, the body bobs; `steps` steps between the frames, then back at rest. Keys the
+  // legs' top and centre bones, the upper arms and the main bone's position.
+  void walk(TimelineBuilder& tl, int first, int last, int steps) const;
   // Surprised face (eyes wide, mouth "o"), held from `frame` until `until`.
   void surprised(TimelineBuilder& tl, int frame, int until) const;
   // Looks happy: happy eyes and an open smile between the frames.

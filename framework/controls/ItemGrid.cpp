@@ -89,7 +89,7 @@ bool ItemGrid::touch(engine::Vec2 worldPoint, const std::function<void()>& close
     if (itemActive[i] && items[i] && items[i]->isVisible() && hits(items[i], p)) {
       reacted = true;
       trace("choose", i);
-      sound_->playEffect(kSelectionSound, false);
+      if (itemSound) sound_->playEffect(kSelectionSound, false);
       setItemsActive(false);
       if (choose) choose(i);
       break;

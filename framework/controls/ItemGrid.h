@@ -49,6 +49,8 @@ class ItemGrid : public Control {
 
   std::function<void()> onClose;
   std::function<void(int)> onItem;
+  // The selection sound on choosing an item; off where the activity's choice has its own.
+  bool itemSound = true;
 
   engine::Node* grid = nullptr;
   std::array<engine::Node*, 2> pageButtons{};

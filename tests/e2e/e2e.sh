@@ -226,6 +226,23 @@ case $case_name in
     fi
     [ -s "$work/shots/a4-17-level-complete.png" ] || fail "no picture of the overlay"
     ;;
+  activity05)
+    # Activity 5 alone: launch, the map's fifth button, then its autoplay script without the
+    # two lines that come from activity 4's overlay. It must end on activity 5's own overlay,
+    # whose replay (the overlay's activity number) starts activity 5 again.
+    {
+      cat "$scripts/launch.script"
+      cat "$here/to-activity05.script"
+      tail -n +3 "$scripts/activity05.script"
+      printf 'tap @replay\nuntil scene GamePlaySceneClassRoom 3\n'
+    } >"$work/a5.script"
+    play "$work/a5.script" "$work/t.jsonl" --screenshots "$work/shots" \
+      || fail "activity05.script failed"
+    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
+      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
+    fi
+    [ -s "$work/shots/a5-22-level-complete.png" ] || fail "no picture of the overlay"
+    ;;
   activity06)
     # Activity 6 alone: launch, the map's sixth button, then its autoplay script without the
     # two lines that come from activity 5's overlay; it must end on activity 6's own overlay,

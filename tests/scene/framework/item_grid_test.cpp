@@ -89,5 +89,22 @@ TEST_F(ItemGridTest, CloseEndsEveryControlEvenWithoutAChoice) {
   EXPECT_EQ(timesOf({"effect", {{"path", "sounds/selection.mp3"}}}).size(), 1u);
 }
 
+TEST_F(ItemGridTest, AChoicePlaysTheSelectionSoundUnlessTheActivityHasItsOwn) {
+  for (bool itemSound : {true, false}) {
+    SCOPED_TRACE(itemSound ? "with" : "without");
+    const size_t before = timesOf({"effect", {{"path", "sounds/selection.mp3"}}}).size();
+    grid.itemSound = itemSound;
+    grid.activate();
+    touch(at(0, 0));
+    const size_t after = timesOf({"effect", {{"path", "sounds/selection.mp3"}}}).size();
+    EXPECT_EQ(after - before, itemSound ? 1u : 0u);
+  }
+  EXPECT_EQ(chosen, (std::vector<int>{0, 0}));
+  // Page buttons and close keep their sound either way.
+  touch(at(400, 0));
+  touch(at(400, 400));
+  EXPECT_EQ(timesOf({"effect", {{"path", "sounds/selection.mp3"}}}).size(), 3u);
+}
+
 }  // namespace
 }  // namespace tumbleberry::testing

@@ -71,6 +71,15 @@ const SpokenLine kLines[] = {
     {"sounds/ItemfindingExp/5.mp3", 2.5, "the girl's next request"},
     {"sounds/ItemfindingExp/6.mp3", 2.5, "the girl's next request"},
     {"sounds/4thLevel/popup.mp3", 2.0, "the mother's lips stop"},
+    // Activity 5, the class room: the first announcement's two lines share two seconds (the
+    // bubble changes between them), the others have two seconds each until the lips stop.
+    {"sounds/ClassRoomscene/pop1.mp3", 1.0, "the bubble changes and the second line starts"},
+    {"sounds/ClassRoomscene/pop2.mp3", 1.0, "the teacher's lips stop"},
+    {"sounds/ClassRoomscene/pop3.mp3", 2.0, "the teacher's lips stop"},
+    {"sounds/ClassRoomscene/pop4.mp3", 2.0, "the teacher's lips stop"},
+    {"sounds/braslet-clickstr.mp3", kAnyLine, "the player's tap on the band button"},
+    {"sounds/classpopup.mp3", 3.0, "the classmate's bubble goes"},
+    {"sounds/scdulestr.mp3", kAnyLine, "the player's tap on the timetable button"},
     // Activity 6, the class game: the teacher talks for four seconds; the classmates' call to
     // watch the coin ends before the glasses move, their praise of a found coin before the
     // board's sparkle, their cheer before the closing stars.
