@@ -15,7 +15,7 @@
 #include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
-#include "assets/firstschool/FirstSchool.h"
+#include "assets/shared/FlowerPot.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -44,19 +44,14 @@ void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDoc
 }
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  // The flowers are activity 1's, the hand is the shared one: their pictures are made there.
+  // The flower pot and the hand are the shared ones: their pictures are made there.
   PictureStore shared(out, false);
   writeMasks(pics);
-  SubLayouts s{firstschool::flowerLayout(shared),
-               popUpLayout(pics),
-               wallClockLayout(pics),
-               girlLayout(pics),
-               mommyLayout(pics),
-               milkLayout(pics),
-               bookLayout(pics),
-               nightLayout(pics),
-               hintHand(shared, m::node::hand, handAni2Spec()),
-               endOverlayLayout(pics)};
+  SubLayouts s{
+      flowerPotLayout(shared), popUpLayout(pics), wallClockLayout(pics),
+      girlLayout(pics),        mommyLayout(pics), milkLayout(pics),
+      bookLayout(pics),        nightLayout(pics), hintHand(shared, m::node::hand, handAni2Spec()),
+      endOverlayLayout(pics)};
   writeSub(out, m::file::popUp, s.popUp);
   writeSub(out, m::file::wallClock, s.wallClock);
   writeSub(out, m::file::girl, s.girl);

@@ -8,6 +8,7 @@
 #include "assets/builders/Particles.h"
 #include "assets/firstschool/FirstSchool.h"
 #include "assets/manifest/FirstDaySchool.h"
+#include "assets/shared/FlowerPot.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -33,8 +34,9 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   const LayoutDocument card = cardLayout(pics);
   const LayoutDocument quiz = quizLayout(pics);
   const LayoutDocument hand = handLayout(pics);
+  PictureStore shared(out, false);  // the flower pot is the shared one, written there
   SubLayouts s{cloudLayout(pics),
-               flowerLayout(pics),
+               flowerPotLayout(shared),
                mommyLayout(pics),
                seatedGirlLayout(pics),
                popUpLayout(pics, 1),
@@ -47,7 +49,6 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   writeSub(out, m::file::quiz, quiz);
   writeSub(out, m::file::hand, hand);
   writeSub(out, m::file::cloud, s.cloud);
-  writeSub(out, m::file::flower, s.flower);
   writeSub(out, m::file::mommy, s.mommy);
   writeSub(out, m::file::sittingGirl, s.seatedGirl);
   writeSub(out, m::file::popUp[0], s.popUp1);

@@ -16,8 +16,8 @@
 #include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
-#include "assets/firstschool/FirstSchool.h"
 #include "assets/gettingready/GettingReady.h"
+#include "assets/shared/FlowerPot.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -177,9 +177,9 @@ TimelineData mainTimeline() {
 }
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics, Doll& girl) {
-  // The flowers are activity 1's: their pictures are made there.
+  // The flower pot is the shared one: its pictures are made there.
   PictureStore shared(out, false);
-  SubLayouts s{firstschool::flowerLayout(shared),
+  SubLayouts s{flowerPotLayout(shared),
                girlLayout(pics, girl),
                mommyLayout(pics),
                glassesLayout(pics),

@@ -17,7 +17,7 @@
 #include "assets/builders/NightWear.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
-#include "assets/firstschool/FirstSchool.h"
+#include "assets/shared/FlowerPot.h"
 #include "assets/sleeping/Sleeping.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
@@ -132,18 +132,13 @@ TimelineData mainTimeline() {
 }
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  // The flowers are activity 1's, the hand's pictures the shared recipe's: made there.
+  // The flower pot and the hand's pictures are the shared recipes': made there.
   PictureStore shared(out, false);
-  SubLayouts s{firstschool::flowerLayout(shared),
-               girlLayout(pics),
-               mommyLayout(pics),
-               mobilePopLayout(pics),
-               phoneLayout(pics),
-               shineLayout(pics),
-               musicBoxLayout(pics),
-               hintHand(shared, m::node::hand, handAni2Spec()),
-               puffHandLayout(shared),
-               musicHandLayout(shared)};
+  SubLayouts s{flowerPotLayout(shared), girlLayout(pics),
+               mommyLayout(pics),       mobilePopLayout(pics),
+               phoneLayout(pics),       shineLayout(pics),
+               musicBoxLayout(pics),    hintHand(shared, m::node::hand, handAni2Spec()),
+               puffHandLayout(shared),  musicHandLayout(shared)};
   writeSub(out, m::file::girl, s.girl);
   writeSub(out, m::file::mommy, s.mommy);
   writeSub(out, m::file::mobilePop, s.mobilePop);
