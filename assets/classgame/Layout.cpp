@@ -8,6 +8,7 @@
 
 #include "assets/builders/Particles.h"
 #include "assets/classgame/ClassGame.h"
+#include "assets/shared/ClassTeacher.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -19,7 +20,8 @@ struct SubLayouts {
 };
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  SubLayouts s{teacherLayout(pics),
+  PictureStore shared(out, false);  // the teacher is the shared one, written there
+  SubLayouts s{classTeacherLayout(shared),
                teacherPopLayout(pics),
                {girlLayout(pics, 1), girlLayout(pics, 2), girlLayout(pics, 3)},
                coinGameLayout(pics),
@@ -31,7 +33,6 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   auto write = [&](const char* file, const LayoutDocument& doc) {
     writeLayout(out, "scenes/" + std::string(file), doc);
   };
-  write(m::file::teacher, s.teacher);
   write(m::file::teacherPop, s.teacherPop);
   for (int i = 0; i < 3; ++i) write(m::file::girls[i], s.girls[i]);
   write(m::file::coin, s.coin);

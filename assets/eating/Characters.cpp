@@ -1,6 +1,6 @@
 // The three classmates of lunch, each a paper doll in her own timeline file
 // ("EatingGirl1..3.csb", also the cooking scene's diners). The teacher who announces lunch is
-// the class game's ("GameClassRoomTeacher.csb", made by its recipe).
+// the shared class teacher ("GameClassRoomTeacher.csb", assets/shared/ClassTeacher.h).
 //
 // Every doll layout keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; the
 // face clips come after it and never key what "Breath" moves (the body's scale, the head's

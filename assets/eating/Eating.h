@@ -2,8 +2,8 @@
 // Activity 7's content, lunch in the canteen: the canteen with its counter and five dishes,
 // the serving spoons and the markers at the dishes, the trays, the foods, the dining room with
 // its table, the three classmates, the bubbles, the falling food, the hint hand, and the
-// sounds. The teacher is the class game's. The pieces are built here and assembled by the layout
-// recipe (Layout.cpp).
+// sounds. The teacher is the shared class teacher. The pieces are built here and assembled by the
+// layout recipe (Layout.cpp).
 //
 // Places are design points (960 x 640, y up); the main layout's root lies on the scene.
 

@@ -7,8 +7,8 @@
 // teacher at the counter, the girls and their trays waiting off the left edge.
 
 #include "assets/builders/Particles.h"
-#include "assets/classgame/ClassGame.h"
 #include "assets/eating/Eating.h"
+#include "assets/shared/ClassTeacher.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -161,15 +161,9 @@ struct SubLayouts {
   LayoutDocument girls[3], girlPops[3], fallen[3];
 };
 
-// The teacher is the class game's: her tree as its recipe builds it (its pictures are that
-// recipe's to write), so the file's timeline finds every part it moves.
-LayoutDocument classGameTeacher(assetgen::AssetTree& out) {
-  PictureStore theirs(out, false);
-  return classgame::teacherLayout(theirs);
-}
-
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  SubLayouts s{classGameTeacher(out), teacherPopLayout(pics), handLayout(out), {}, {}, {}};
+  PictureStore shared(out, false);  // the teacher is the shared one, written there
+  SubLayouts s{classTeacherLayout(shared), teacherPopLayout(pics), handLayout(out), {}, {}, {}};
   for (int g = 0; g < 3; ++g) {
     s.girls[g] = girlLayout(pics, g);
     s.girlPops[g] = girlPopLayout(pics, g);
