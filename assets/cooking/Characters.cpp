@@ -1,5 +1,5 @@
-// The mother, who says what they are cooking, with her speech bubble; and the three girls who
-// eat the soup, the eating scene's diners.
+// The mother, who says what they are cooking, with her speech bubble. The three girls who eat
+// the soup are the shared lunch girls (assets/shared/LunchGirls.h).
 //
 // The mother's file keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; her
 // face clips come after it and never key what "Breath" moves (the body's scale, the head's
@@ -9,7 +9,6 @@
 #include "assets/builders/PaperDoll.h"
 #include "assets/builders/SpeechBubble.h"
 #include "assets/cooking/Cooking.h"
-#include "assets/eating/Eating.h"
 
 namespace assets::cooking {
 namespace {
@@ -85,10 +84,6 @@ LayoutDocument bubbleLayout(PictureStore& pics) {
   spec.tailLeft = false;
   spec.fill = Rgba::hex("#fff6d6");
   return speechBubble(pics, spec, bubbleText(), Image(8, 8));
-}
-
-LayoutDocument dinerLayout(PictureStore& pics, int diner) {
-  return eating::girlLayout(pics, diner);
 }
 
 }  // namespace assets::cooking

@@ -10,6 +10,7 @@
 #include "assets/builders/HintHand.h"
 #include "assets/builders/Particles.h"
 #include "assets/cooking/Cooking.h"
+#include "assets/shared/LunchGirls.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -183,9 +184,9 @@ TB_RECIPE("cooking/layouts", 3, [](assetgen::AssetTree& out) {
   const LayoutDocument mommy = mommyLayout(pics);
   const LayoutDocument bubble = bubbleLayout(pics);
   const LayoutDocument kitchen = kitchenLayout(pics);
-  PictureStore diners(out, false);  // the eating scene writes their pictures and files
-  const LayoutDocument girls[m::kDiners] = {dinerLayout(diners, 0), dinerLayout(diners, 1),
-                                            dinerLayout(diners, 2)};
+  PictureStore diners(out, false);  // the shared lunch girls: written there
+  const LayoutDocument girls[m::kDiners] = {lunchGirlLayout(diners, 0), lunchGirlLayout(diners, 1),
+                                            lunchGirlLayout(diners, 2)};
   const LayoutDocument dining = diningLayout(pics, girls);
   PictureStore shared(out, false);  // the hand's pictures come with the shared hands
   const LayoutDocument hand = hintHand(shared, node::hand, handAni2Spec());

@@ -9,6 +9,7 @@
 #include "assets/builders/Particles.h"
 #include "assets/eating/Eating.h"
 #include "assets/shared/ClassTeacher.h"
+#include "assets/shared/LunchGirls.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -162,10 +163,10 @@ struct SubLayouts {
 };
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  PictureStore shared(out, false);  // the teacher is the shared one, written there
+  PictureStore shared(out, false);  // the teacher and the girls are the shared ones, written there
   SubLayouts s{classTeacherLayout(shared), teacherPopLayout(pics), handLayout(out), {}, {}, {}};
   for (int g = 0; g < 3; ++g) {
-    s.girls[g] = girlLayout(pics, g);
+    s.girls[g] = lunchGirlLayout(shared, g);
     s.girlPops[g] = girlPopLayout(pics, g);
     s.fallen[g] = fallenItemLayout(pics, g);
   }
@@ -175,7 +176,6 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   write(m::file::teacherPop, s.teacherPop);
   write(m::file::hand, s.hand);
   for (int g = 0; g < 3; ++g) {
-    write(m::file::girls[g], s.girls[g]);
     write(m::file::girlPops[g], s.girlPops[g]);
     write(m::file::fallenItems[g], s.fallen[g]);
   }

@@ -1,15 +1,16 @@
-// The three classmates of lunch, each a paper doll in her own timeline file
-// ("EatingGirl1..3.csb", also the cooking scene's diners). The teacher who announces lunch is
-// the shared class teacher ("GameClassRoomTeacher.csb", assets/shared/ClassTeacher.h).
-//
-// Every doll layout keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; the
-// face clips come after it and never key what "Breath" moves (the body's scale, the head's
-// sway), because each node carries two timelines of its file.
+#include "assets/shared/LunchGirls.h"
 
-#include "assets/eating/Eating.h"
+#include <string>
 
-namespace assets::eating {
+#include "assets/builders/PaperDoll.h"
+#include "assets/manifest/Eating.h"
+#include "tools/assetgen/kit/AssetTree.h"
+#include "tools/assetgen/kit/Recipe.h"
+
+namespace assets {
 namespace {
+
+namespace m = manifest::eating;
 
 // The face lights up as a bubble comes (28 frames): wide eyes, then a happy open smile.
 void lightUp(const Doll& doll, TimelineBuilder& tl, int first) {
@@ -72,11 +73,19 @@ void chew(const Doll& doll, TimelineBuilder& tl, int first) {
   tl.picture(doll.mouthPath(), last, doll.picture("mouth"));
 }
 
+TB_RECIPE("shared/lunch-girls", 1, [](assetgen::AssetTree& out) {
+  PictureStore pics(out);
+  for (int g = 0; g < 3; ++g) {
+    writeLayout(out, "scenes/" + std::string(m::file::girls[g]), lunchGirlLayout(pics, g));
+  }
+});
+
 }  // namespace
 
-LayoutDocument girlLayout(PictureStore& pics, int girl) {
+LayoutDocument lunchGirlLayout(PictureStore& pics, int girl) {
   const int n = girl + 1;
-  Doll doll(pics, kDolls + "/Girl" + std::to_string(n), m::node::girls[girl], classmateStyle(n));
+  Doll doll(pics, "Armatures/Eating/Girl" + std::to_string(n), m::node::girls[girl],
+            classmateStyle(n));
   TimelineBuilder tl;
   doll.rest(tl, 0);
   doll.breathLoop(tl);
@@ -91,4 +100,4 @@ LayoutDocument girlLayout(PictureStore& pics, int girl) {
   return dollLayout(doll, tl);
 }
 
-}  // namespace assets::eating
+}  // namespace assets
