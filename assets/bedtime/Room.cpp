@@ -19,11 +19,6 @@ using namespace palette;
 
 constexpr double kPi = 3.14159265358979;
 
-// Pictures are drawn y down; the room is laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 constexpr double kFloorY = 150;
 // The window, in design points.
 constexpr double kWinX = 168, kWinY = 424, kWinW = 224, kWinH = 184;

@@ -32,6 +32,12 @@ using engine::Vec2;
 inline constexpr float kDesignWidth = 960;
 inline constexpr float kDesignHeight = 640;
 
+// Pictures are drawn y down, scenes laid out y up: the y in a full-screen picture of the
+// design point at height `designY`.
+constexpr double down(double designY) {
+  return kDesignHeight - designY;
+}
+
 // A picture written to the tree: its asset name (as layouts name it) and size in points.
 struct Picture {
   std::string path;

@@ -212,10 +212,6 @@ void part(Pen& pen, int i, const Look& look) {
   }
 }
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 // The page in colour, as it is when everything has been coloured.
 Image colouredPage() {
   Image img(960, 640);

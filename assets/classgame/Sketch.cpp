@@ -29,10 +29,6 @@ Vec2 lineEnd(int step) {
   return dotAt(step);
 }
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 Image paperPicture() {
   Image img(960, 640);
   Pen pen(img);

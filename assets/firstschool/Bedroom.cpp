@@ -18,11 +18,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-// Pictures are drawn y down; the room is laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 void wallpaper(Pen& pen) {
   pen.rect(0, 0, 960, down(140));
   pen.fillLinear(0, 0, Rgba::hex("#ffe1f0"), 0, down(140), Rgba::hex("#f8c9e2"));

@@ -27,10 +27,6 @@ using namespace palette;
 
 const Rgba kChalkInk = Rgba::hex("#fffdf2");
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 // --- pictures
 
 Image classroomPicture() {

@@ -16,11 +16,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-// Pictures are drawn y down; the room is laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 constexpr double kFloorY = 150;    // where the wall meets the floor
 constexpr double kTableTop = 200;  // the dressing table's top
 

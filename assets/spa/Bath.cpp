@@ -31,10 +31,6 @@ constexpr Vec2 kTowelOnTray = kTrayIn + Vec2{62, 52};
 constexpr Vec2 kTowelTaken{650, 420};
 constexpr Vec2 kHandAtCurtain{272, 514};  // the mirrored hand's fingertip lands on the curtain
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 Image bathRoomPicture() {
   Image img(960, 640);
   Pen pen(img);
