@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "assets/bedtime/Bedtime.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 
 namespace assets::bedtime {
@@ -282,10 +283,7 @@ void removeItems(TimelineBuilder& tl) {
     const int at = f + 20 + i * 6;
     tl.shown(fruit, 0, false);
     tl.shown(fruit, at, true);
-    tl.scale(fruit, 0, 0);
-    tl.scale(fruit, at, 0, KeyEase::QuadOut);
-    tl.scale(fruit, at + 14, 1.2f);
-    tl.scale(fruit, at + 22, 1.0f);
+    popIn(tl, fruit, at, {14, 1.2f, 8});
     tl.opacity(fruit, 0, 255);
     tl.rotation(fruit, 0, 0);
   }

@@ -8,6 +8,13 @@ void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, fl
   tl.scale(node, last, 1.0f);
 }
 
+void popIn(TimelineBuilder& tl, const std::string& node, int at, const Pop& pop) {
+  tl.scale(node, 0, 0.f);
+  tl.scale(node, at, 0.f, KeyEase::QuadOut);
+  tl.scale(node, at + pop.grow, pop.peak);
+  tl.scale(node, at + pop.grow + pop.settle, 1.0f);
+}
+
 void slideIn(TimelineBuilder& tl, const std::string& node, const Slide& slide, int from, int to) {
   tl.position(node, 0, slide.away, KeyEase::Hold);
   tl.position(node, from, slide.away, KeyEase::QuadOut);

@@ -1,7 +1,7 @@
 #pragma once
-// Timeline moves the activities share: a thing pulsing to call for a touch, a panel (a board,
-// a grid, a phone) sliding in with a small overshoot and out again, and a picture chosen from
-// a grid flying to where it is worn.
+// Timeline moves the activities share: a thing pulsing to call for a touch or popping in, a
+// panel (a board, a grid, a phone) sliding in with a small overshoot and out again, and a
+// picture chosen from a grid flying to where it is worn.
 
 #include <string>
 
@@ -11,6 +11,16 @@ namespace assets {
 
 // Scale 1, up to `peak` halfway, back to 1 at `last`: a button calling for a touch.
 void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak);
+
+// How a thing pops in: it grows from nothing to `peak` in `grow` frames, then settles to its
+// size in `settle` more.
+struct Pop {
+  int grow;
+  float peak;
+  int settle;
+};
+// Nothing from frame 0 on; pops in from `at`.
+void popIn(TimelineBuilder& tl, const std::string& node, int at, const Pop& pop);
 
 // Where a panel waits and rests, and how it arrives: `overshoot` past its resting place
 // `settle` frames before it rests there.

@@ -125,4 +125,17 @@ void bubbleText(Pen& pen, const char* text, double cx, double cy, double size, c
   pen.text(text, cx, cy, size, fill, true);
 }
 
+void ribbon(Pen& pen, double width, double tailsReach, double bandMargin, const char* title,
+            double titleSize) {
+  const double middle = width / 2;
+  for (double side : {-1.0, 1.0}) {
+    const double x = middle + side * tailsReach;
+    pen.polygon({{x, 30}, {x + side * 28, 30}, {x + side * 10, 58}, {x + side * 28, 86}, {x, 86}});
+    pen.fillOutlined(kBerryDark, kOutline, 4);
+  }
+  pen.roundRect(bandMargin, 14, width - 2 * bandMargin, 70, 20);
+  pen.fillOutlined(kBerry, kOutline, 4);
+  bubbleText(pen, title, middle, 50, titleSize, kYellow);
+}
+
 }  // namespace assets::scenery

@@ -25,5 +25,10 @@ void waves(Pen& pen, double y, double width, double amplitude, const Rgba& colou
 void emojiBadge(Pen& pen, double cx, double cy, double r, const Rgba& colour, char32_t emoji);
 // Big bubbly title letters with a white outline and a dark edge.
 void bubbleText(Pen& pen, const char* text, double cx, double cy, double size, const Rgba& fill);
+// A berry ribbon with forked tails across a picture `width` wide and 110 high, a title in
+// yellow on it (a level-complete card's): the band `bandMargin` in from each edge, the tails
+// reaching `tailsReach` out from the middle.
+void ribbon(Pen& pen, double width, double tailsReach, double bandMargin, const char* title,
+            double titleSize);
 
 }  // namespace assets::scenery
