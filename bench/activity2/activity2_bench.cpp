@@ -82,7 +82,7 @@ GamePlaySceneSpa* toTheBrush(Director& director) {
   director.replaceScene(scene);
   GamePlaySceneSpa* a = layerOf(scene);
   Finger finger(director);
-  director.advance(1.1);
+  director.advance(3.1);  // the exit dialog holds the touches for the first 3 s
   finger.rub(a->spaItems[0], a->bubbles[1], 240);
   finger.rub(a->spaItems[0], a->bubbles[0], 240);
   director.advance(2.1);
