@@ -5,24 +5,12 @@
 // both characters breathing.
 #include <benchmark/benchmark.h>
 
-#include "bench/GameBench.h"
-
 #include <cmath>
 
 #include "activities/GamePlaySceneItemFinding.h"
-#include "app/GameScenes.h"
-#include "app/TumbleberryApp.h"
+#include "bench/ActivityBench.h"
+#include "bench/GameBench.h"
 #include "engine/action/ActionManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/AppIdentity.h"
-#include "engine/core/Director.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
-#include "framework/GameServices.h"
 
 namespace {
 
@@ -33,12 +21,7 @@ constexpr int kFramesPerRun = 120;  // two seconds of dragging
 
 void BM_BuildItemFinding(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneItemFinding::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneItemFinding>(state);
 }
 BENCHMARK(BM_BuildItemFinding)->Unit(benchmark::kMillisecond);
 
@@ -52,11 +35,8 @@ bool pickThePencil(Director& director, Vec2& at) {
   if (!pencil) return false;
   at = harness::worldCentre(pencil);
   director.eventDispatcher().touchBegan(0, at);
-  for (Node* child : scene->getChildren()) {
-    if (auto* activity = dynamic_cast<GamePlaySceneItemFinding*>(child))
-      return activity->itemDragging[0];
-  }
-  return false;
+  const auto* activity = bench::activityIn<GamePlaySceneItemFinding>(scene);
+  return activity && activity->itemDragging[0];
 }
 
 // The finger circles over the room, well clear of the bag, one move per frame.
@@ -69,7 +49,7 @@ void dragFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
   director.setDrawingEnabled(false);
-  DrawList list;
+  bench::Frames frames(director, visit);
   size_t actions = 0;
   for (auto _ : state) {
     state.PauseTiming();
@@ -80,22 +60,13 @@ void dragFrames(benchmark::State& state, bool visit) {
     }
     actions = director.actionManager().getNumberOfRunningActions();
     state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.eventDispatcher().touchMoved(0, circling(i));
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        benchmark::DoNotOptimize(list);
-      }
-    }
+    frames.run(kFramesPerRun,
+               [&](int i) { director.eventDispatcher().touchMoved(0, circling(i)); });
     state.PauseTiming();
     director.eventDispatcher().touchEnded(0, from);
     state.ResumeTiming();
   }
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::frameCounters(state, kFramesPerRun, actions);
   TextureCache::instance().removeAllTextures();
 }
 

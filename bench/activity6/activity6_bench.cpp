@@ -6,17 +6,12 @@
 // its sparkle trail follow, the grey part fades a step, the pencil's wiggle, the hand's hint).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <functional>
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
 #include "engine/action/ActionManager.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -27,46 +22,24 @@ constexpr int kFramesPerRun = 120;  // two seconds
 
 void BM_BuildClassGame(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneClassGame::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneClassGame>(state);
 }
 BENCHMARK(BM_BuildClassGame)->Unit(benchmark::kMillisecond);
 
 // Plays a fresh scene as a child would, up to a stage.
 class Player {
  public:
-  explicit Player(Director& director) : director_(director) {
+  explicit Player(Director& director) : director_(director), finger_{director} {
     Scene* scene = GamePlaySceneClassGame::createScene();
     director_.replaceScene(scene);
-    for (Node* child : scene->getChildren()) {
-      if (auto* l = dynamic_cast<GamePlaySceneClassGame*>(child)) a = l;
-    }
+    a = bench::activityIn<GamePlaySceneClassGame>(scene);
   }
 
-  // Frames until `ready`, at most `limit` seconds; false if it never came.
   bool waitFor(const std::function<bool()>& ready, double limit) {
-    for (int f = 0; f < static_cast<int>(limit * 60) && !ready(); ++f) director_.mainLoop();
-    return ready();
+    return bench::waitFor(director_, ready, limit);
   }
-  void tap(const Node* n) {
-    const Vec2 p = harness::worldCentre(n);
-    director_.eventDispatcher().touchBegan(0, p);
-    director_.mainLoop();
-    director_.eventDispatcher().touchEnded(0, p);
-  }
-  void drag(const Node* item, const Node* onto) {
-    const Vec2 from = harness::worldCentre(item), to = harness::worldCentre(onto);
-    director_.eventDispatcher().touchBegan(0, from);
-    for (int i = 1; i <= 10; ++i) {
-      director_.eventDispatcher().touchMoved(0, from + (to - from) * (i / 10.f));
-      director_.mainLoop();
-    }
-    director_.eventDispatcher().touchEnded(0, to);
-  }
+  void tap(const Node* n) { finger_.tap(n); }
+  void drag(const Node* item, const Node* onto) { finger_.drag(item, onto, 10); }
 
   bool toFirstShuffle() {
     if (!a || !waitFor([this] { return a->doorTapReady[0]; }, 11)) return false;
@@ -104,31 +77,22 @@ class Player {
 
  private:
   Director& director_;
+  bench::Finger finger_;
 };
 
 // The frames themselves: the scheduler (actions, timelines, particles), with or without
 // building the frame's draw data; `input` moves the finger before a frame, if it is held.
 void measure(benchmark::State& state, Director& director, bool visit,
              const std::function<void(int)>& input, size_t& actions) {
-  DrawList list;
+  bench::Frames frames(director, visit);
   actions = director.actionManager().getNumberOfRunningActions();
   state.ResumeTiming();
-  for (int i = 0; i < kFramesPerRun; ++i) {
-    if (input) input(i);
-    director.mainLoop();
-    if (visit) {
-      list.clear();
-      director.visitRunningScene(list);
-      benchmark::DoNotOptimize(list);
-    }
-  }
+  frames.run(kFramesPerRun, input);
   state.PauseTiming();
 }
 
 void counters(benchmark::State& state, size_t actions) {
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::frameCounters(state, kFramesPerRun, actions);
   TextureCache::instance().removeAllTextures();
 }
 
