@@ -53,18 +53,7 @@ void wall(Pen& pen) {
 }
 
 void floorAndRug(Pen& pen) {
-  pen.rect(0, down(kFloorY), 960, kFloorY);
-  pen.fill(Rgba::hex("#d9a77c"));
-  for (int i = 0; i < 6; ++i) {
-    const double y = down(kFloorY) + 12 + i * 25;
-    pen.line(0, y, 960, y, Rgba::hex("#c48f63"), 2);
-    for (int j = 0; j < 8; ++j) {
-      const double x = 50 + j * 130 + (i % 2) * 65;
-      pen.line(x, y, x, y + 25, Rgba::hex("#c48f63"), 2);
-    }
-  }
-  pen.rect(0, down(kFloorY + 6), 960, 12);  // the skirting board
-  pen.fillOutlined(kWhite, kOutline, 2);
+  scenery::plankFloor(pen, kFloorY, Rgba::hex("#d9a77c"), Rgba::hex("#c48f63"));
   pen.ellipse(700, down(64), 220, 40);  // a round rug with stars
   pen.fillOutlined(Rgba::hex("#ffd6ea"), kOutline, 3);
   pen.ellipse(700, down(64), 160, 26);
