@@ -73,6 +73,21 @@ class ActivityFixture : public GameFixture {
     return poseDifferences(before, after, skip, rules);
   }
 
+  // A stage's timing as a table: what each row expects, `at` seconds after the stage's start,
+  // and when it was seen since `mark()`.
+  struct Due {
+    double at;
+    std::vector<double> seen;
+    const char* what;
+  };
+  // Each row's event seen once, at the frame end it falls due after `t0`.
+  static void expectEachOnceAt(double t0, const std::vector<Due>& table) {
+    for (const Due& e : table) {
+      ASSERT_EQ(e.seen.size(), 1u) << e.what;
+      EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
+    }
+  }
+
   // --- the trace since `mark()` (GameFixture)
   std::vector<double> clip(const std::string& name, const std::string& file = "") const {
     if (file.empty()) return since({"clip", {{"clip", name}}});

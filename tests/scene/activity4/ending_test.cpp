@@ -76,12 +76,7 @@ TEST_F(ItemFindingEndingTest, TwelveThingsInTheirOrderThenTheMotherAndTheOverlay
   run(1.3);
   EXPECT_EQ(overlay(), nullptr) << "too early";
   run(0.2);
-  struct Expected {
-    double at;
-    std::vector<double> seen;
-    const char* what;
-  };
-  const Expected table[] = {
+  const std::vector<Due> table = {
       {1, since({"effects-stop-all", {}}), "the drop's sound stops"},
       {2, clip("MommyOut"), "the door opens"},
       {3, clip("MoomyCome"), "she comes in"},
@@ -96,10 +91,7 @@ TEST_F(ItemFindingEndingTest, TwelveThingsInTheirOrderThenTheMotherAndTheOverlay
       {7.5, effect("sounds/when-star-particles-show.mp3"), "the stars' sound"},
       {9 + 1 / 60.0, clip("inComingSE", "levelUpMenu.csb"), "the overlay's entrance"},
   };
-  for (const Expected& e : table) {
-    ASSERT_EQ(e.seen.size(), 1u) << e.what;
-    EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
-  }
+  expectEachOnceAt(t0, table);
   EXPECT_EQ(a->mommyNode->getLocalZOrder(), 1);
   EXPECT_TRUE(a->mommyNode->isVisible());
   // After the twelfth drop the marker never moved on and never came back.
