@@ -261,7 +261,8 @@ int runGame(const Options& o) {
   engine::bridge::setReceiver(nullptr);
   services.bridge.clear();
   engine::Settings::instance().flush();
-  engine::Audio::instance().shutdown();
+  // The audio device stays open: main's finishProcess ends the process without waiting for
+  // it to close.
   if (engine::isEndRequested()) status = engine::exitStatus();
   if (!log.closeFile()) {
     std::fprintf(stderr, "tumbleberry: the trace file %s is incomplete: %s\n", o.trace.c_str(),

@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "engine/platform/Exit.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv, argv + argc);
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     std::fputs(tumbleberry::usageText(), stdout);
     return 0;
   }
-  return tumbleberry::runGame(*options);
+  // Ends the process without tearing down what only the system still holds (the audio device).
+  engine::finishProcess(tumbleberry::runGame(*options));
 }

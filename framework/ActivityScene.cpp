@@ -28,7 +28,7 @@ constexpr float kEdgeBorder = 3;
 
 bool ActivityScene::init(PhysicsWorld* world) {
   if (!Layer::init()) return false;
-  TextureCache::instance().removeAllTextures();
+  TextureCache::instance().removeAllTexturesExceptNextScene();
   setPhyWorld(world);
   registerListeners();
 

@@ -150,6 +150,7 @@ void NativeBridge::receive(const std::string& text) {
   const json_t* paramsJson = json_object_get(root.get(), kParams);
   traceMessage("in", name, paramsJson);
 
+  dropForgottenTargets();
   auto it = std::find_if(entries_.begin(), entries_.end(),
                          [&](const Entry& e) { return e.name == name; });
   if (it == entries_.end()) return;
@@ -182,7 +183,15 @@ void NativeBridge::bannerSize(const BridgeValue& bundleid) {
 
 void NativeBridge::addCallback(std::string name, std::string group, Callback callback,
                                engine::Node* target) {
+  dropForgottenTargets();
   entries_.push_back({std::move(name), std::move(group), std::move(callback), target});
+}
+
+// A target that only this registry still holds has left the game (its scene is gone): it can
+// never be called again, and holding it would keep its scene, pictures and all, alive.
+void NativeBridge::dropForgottenTargets() {
+  std::erase_if(entries_,
+                [](const Entry& e) { return e.target && e.target->referenceCount() == 1; });
 }
 
 void NativeBridge::clear() {

@@ -55,6 +55,7 @@ class NativeBridge {
     engine::RefPtr<engine::Node> target;
   };
   void bannerSize(const BridgeValue& bundleid);
+  void dropForgottenTargets();
 
   std::function<int()> screenHeightPx_;
   std::vector<Entry> entries_;

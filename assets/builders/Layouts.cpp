@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutWriter.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
+#include "tools/assetgen/pack/PackedPictures.h"
 
 namespace assets {
 
@@ -22,7 +23,9 @@ const assetgen::Image* PictureStore::find(const std::string& name) {
   for (const char* folder :
        {"", "Armatures/", "misc/", "scenes/", "sounds/", "starsPop/", "promotion/"}) {
     const std::string path = std::string(folder) + name;
-    if (!out_.exists(path)) continue;
+    // While generating, only what this run wrote: a file an earlier run left is stale, and
+    // taking it would keep the recipe from writing it again.
+    if (writeFiles_ ? !out_.wasWritten(path) : !out_.exists(path)) continue;
     cairo_surface_t* s = cairo_image_surface_create_from_png(out_.fullPath(path).c_str());
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
       cairo_surface_destroy(s);
@@ -37,6 +40,15 @@ const assetgen::Image* PictureStore::find(const std::string& name) {
     }
     cairo_surface_destroy(s);
     return (images_[name] = std::move(img)).get();
+  }
+  // A full run packs the tree's pictures onto atlas pages; those are the finished tree's,
+  // never a picture of the run under way.
+  if (writeFiles_) return nullptr;
+  if (!packed_) packed_ = std::make_unique<assetgen::PackedPictures>(out_.root());
+  for (const char* folder : {"", "Armatures/", "misc/", "scenes/", "starsPop/"}) {
+    if (auto img = packed_->picture(std::string(folder) + name)) {
+      return (images_[name] = std::move(img)).get();
+    }
   }
   return nullptr;
 }

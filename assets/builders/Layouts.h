@@ -14,6 +14,7 @@
 
 #include "engine/layout/LayoutDocument.h"
 #include "tools/assetgen/kit/Canvas.h"
+#include "tools/assetgen/pack/PackedPictures.h"
 
 namespace assetgen {
 class AssetTree;
@@ -54,7 +55,7 @@ class PictureStore {
       : out_(out), writeFiles_(writeFiles) {}
   Picture add(const std::string& path, assetgen::Image image);
   // A picture this store made, or one read from the tree (by asset name or through the search
-  // folders); null when there is none.
+  // folders; a file, else a picture packed onto an atlas page); null when there is none.
   const assetgen::Image* find(const std::string& name);
   assetgen::AssetTree& tree() { return out_; }
 
@@ -63,6 +64,7 @@ class PictureStore {
   bool writeFiles_ = true;
   std::mutex mutex_;
   std::map<std::string, std::unique_ptr<assetgen::Image>> images_;
+  std::unique_ptr<assetgen::PackedPictures> packed_;  // read on the first miss
 };
 
 // A sprite showing the picture, its anchor at `anchor` (fractions), placed at `position`.

@@ -57,6 +57,9 @@ void Director::runWithScene(Scene* scene) {
 
 void Director::replaceScene(Scene* scene) {
   if (!scene) return;
+  std::vector<Hook> hooks;
+  hooks.swap(sceneChangeHooks_);
+  for (Hook& hook : hooks) hook();
   next_ = scene;
   if (!inFrame_) setNextScene();
 }
@@ -123,6 +126,7 @@ void Director::mainLoop() {
   // Scene changes asked for during the update take effect before drawing. Entering a scene
   // can ask for another one (a scene that leaves at once): bounded, to never spin.
   for (int i = 0; next_ && i < 8; ++i) setNextScene();
+  if (sink_) sink_->prepareFrame();
   if (drawing_ && sink_) drawNow();
   inFrame_ = false;
   for (size_t i = 0; i < frameEndHooks_.size(); ++i) frameEndHooks_[i].second();
@@ -135,10 +139,10 @@ void Director::advance(double seconds) {
   for (long long i = 0; i < frames && !ended_ && animating_; ++i) mainLoop();
 }
 
-void Director::visitRunningScene(DrawList& list) {
+void Director::visitRunningScene(DrawList& list, bool withOverlay) {
   list.clear();
   if (running_) running_->visit(list, VisitState{});
-  if (overlay_) overlay_->visit(list, VisitState{});
+  if (overlay_ && withOverlay) overlay_->visit(list, VisitState{});
 }
 
 void Director::setOverlay(Node* node) {
@@ -153,15 +157,19 @@ void Director::setOverlay(Node* node) {
   }
 }
 
-void Director::drawNow() {
+void Director::drawNow(bool withOverlay) {
   if (!sink_) return;
-  visitRunningScene(drawList_);
+  visitRunningScene(drawList_, withOverlay);
   sink_->drawFrame(drawList_);
 }
 
 int Director::addFrameEndHook(Hook hook) {
   frameEndHooks_.emplace_back(nextHookId_, std::move(hook));
   return nextHookId_++;
+}
+
+void Director::whenSceneChanges(Hook hook) {
+  sceneChangeHooks_.push_back(std::move(hook));
 }
 
 void Director::removeFrameEndHook(int id) {

@@ -9,7 +9,8 @@
 //   1. tasks posted by worker threads run;
 //   2. the scheduler updates (actions first, then node updates and timers) by one interval;
 //   3. a pending scene replacement takes effect (onEnter / onExit are called here);
-//   4. the running scene is drawn, when a renderer is attached and drawing is on;
+//   4. the frame sink prepares (the renderer uploads pictures decoded meanwhile), and the
+//      running scene is drawn, when a renderer is attached and drawing is on;
 //   5. frame-end hooks run (the settings store writes itself here);
 //   6. the autorelease pool is drained.
 // Input is dispatched by the platform between frames.
@@ -35,6 +36,8 @@ class Scene;
 class FrameSink {
  public:
   virtual ~FrameSink() = default;
+  // Every frame, drawn or not, before drawing.
+  virtual void prepareFrame() {}
   virtual void drawFrame(const DrawList& list) = 0;
 };
 
@@ -101,10 +104,11 @@ class Director {
   void setFrameSink(FrameSink* sink) { sink_ = sink; }
   void setDrawingEnabled(bool on) { drawing_ = on; }
   bool isDrawingEnabled() const { return drawing_; }
-  // Draws the running scene now into `list` (used for screenshots while drawing is off).
-  void visitRunningScene(DrawList& list);
+  // Draws the running scene now into `list` (used for screenshots while drawing is off); the
+  // overlay too unless asked not to.
+  void visitRunningScene(DrawList& list, bool withOverlay = true);
   // Draws the current frame through the sink, whether drawing is on or not.
-  void drawNow();
+  void drawNow(bool withOverlay = true);
 
   // Hears a scene entering (ready = false) and its entry transition finishing (ready = true),
   // just before the scene itself is told, so what the scene does follows in the trace.
@@ -123,6 +127,9 @@ class Director {
   // Called at the end of every frame, in the order added.
   int addFrameEndHook(Hook hook);
   void removeFrameEndHook(int id);
+  // Called once, when the next scene change is asked for (replaceScene, replaceSceneWithFade,
+  // runWithScene): the incoming scene is built, it has not entered yet.
+  void whenSceneChanges(Hook hook);
 
  private:
   void setNextScene();
@@ -147,6 +154,7 @@ class Director {
   FrameSink* sink_ = nullptr;
   DrawList drawList_;
   std::vector<std::pair<int, Hook>> frameEndHooks_;
+  std::vector<Hook> sceneChangeHooks_;
   SceneObserver sceneObserver_;
   int nextHookId_ = 1;
 };

@@ -66,7 +66,7 @@ void ParticleSystem::loadTexture(const std::string& plistAssetName,
   std::string name = textureFile;
   if (slash != std::string::npos && textureFile.front() != '/') {
     std::string beside = plistAssetName.substr(0, slash + 1) + textureFile;
-    if (FileUtils::instance().isFileExist(beside)) name = std::move(beside);
+    if (TextureCache::instance().hasImage(beside)) name = std::move(beside);
   }
   texture_ = TextureCache::instance().addImage(name);
 }
@@ -114,8 +114,12 @@ void ParticleSystem::draw(DrawList& list, const VisitState& state) {
   const auto& particles = emitter_.particles();
   if (!texture_ || particles.empty()) return;
   const Affine toNode = originToNode(state);
-  const TexCoords uv =
-      texCoordsFor(texture_.get(), Rect(0, 0, float(texture_->width()), float(texture_->height())));
+  // A particle is its whole picture on a square of its size (less the picture's transparent
+  // border, for a picture packed without it).
+  const Rect whole(0, 0, float(texture_->width()), float(texture_->height()));
+  Rect unit;
+  TexCoords uv;
+  if (!mapTexture(texture_.get(), whole, Rect(-0.5f, -0.5f, 1, 1), false, false, unit, uv)) return;
   // The node's displayed tint and opacity fade the whole effect.
   const Color4F tint{state.color.r / 255.0f, state.color.g / 255.0f, state.color.b / 255.0f,
                      state.opacity / 255.0f};
@@ -135,8 +139,11 @@ void ParticleSystem::draw(DrawList& list, const VisitState& state) {
         std::clamp(p.color.r, 0.0f, 1.0f) * tint.r, std::clamp(p.color.g, 0.0f, 1.0f) * tint.g,
         std::clamp(p.color.b, 0.0f, 1.0f) * tint.b, std::clamp(p.color.a, 0.0f, 1.0f) * tint.a};
     Vertex quad[4];
-    makeQuad(quad, state.world * local, Rect(-half, -half, p.size, p.size), uv,
-             premultipliedColor(color));
+    const Rect square = unit == Rect(-0.5f, -0.5f, 1, 1)
+                            ? Rect(-half, -half, p.size, p.size)
+                            : Rect(unit.minX() * p.size, unit.minY() * p.size,
+                                   unit.size.width * p.size, unit.size.height * p.size);
+    makeQuad(quad, state.world * local, square, uv, premultipliedColor(color));
     out = std::copy(std::begin(quad), std::end(quad), out);
   }
   BlendFunc blend = blend_;

@@ -1,5 +1,6 @@
 #include "engine/platform/Exit.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/core/Director.h"
@@ -24,6 +25,12 @@ void endProcess() {
   // No loop to return through.
   log::info("ending without a director");
   std::exit(exitStatus());
+}
+
+void finishProcess(int status) {
+  Settings::instance().flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
 
 bool isEndRequested() {

@@ -7,6 +7,13 @@ namespace engine {
 
 void endProcess();
 bool isEndRequested();
+
+// The last step of main, once the frame loop has returned and the game has torn down what it
+// owns: the settings are written (if anything changed since), buffered output is flushed, and
+// the process ends with `status` at once. The audio device, and whatever else only the system
+// still holds, is left to the system: closing the audio device alone waits some 50 ms for
+// its mixing thread, for nothing the player could notice or lose.
+[[noreturn]] void finishProcess(int status);
 // 0: a player's choice to leave is a success.
 int exitStatus();
 

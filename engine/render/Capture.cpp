@@ -52,7 +52,12 @@ void serve() {
     bool stale = false;
     for (const Request& r : requests)
       stale = stale || renderer->getFramesDrawn() == r.framesDrawnBefore;
-    if (stale) Director::instance().drawNow();
+    // The overlay stands in for the platform's own views (ads), which a photo of the game's
+    // surface never shows: the captured frame is drawn without it, then again with it for
+    // the window.
+    Director& director = Director::instance();
+    const bool overlay = director.getOverlay() != nullptr;
+    if (stale || overlay) director.drawNow(/*withOverlay=*/false);
     bool drawn = true;
     for (const Request& r : requests)
       drawn = drawn && renderer->getFramesDrawn() > r.framesDrawnBefore;
@@ -60,6 +65,7 @@ void serve() {
       pixels = renderer->readWindowPixels();
       w = renderer->windowTarget().widthPx;
       h = renderer->windowTarget().heightPx;
+      if (overlay) director.drawNow();
     }
   }
   const std::string folder = FileUtils::instance().getWritablePath();

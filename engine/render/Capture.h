@@ -7,6 +7,7 @@
 // calls back at the end of that frame on the main thread with (succeeded, full path). An
 // unwritable folder or a full disk calls back with false and leaves an earlier file intact;
 // so does a missing GL context. Every capture is a trace event "capture" {file, result}.
+// The director's overlay (stand-ins for the platform's own views) is left out of the photo.
 
 #include <functional>
 #include <string>

@@ -85,6 +85,30 @@ bool readPng(const std::string& path, Image& out) {
   return readPng(path, out, error);
 }
 
+bool encodePng(int width, int height, const uint8_t* rgba, std::vector<uint8_t>& out,
+               std::string& error) {
+  if (width <= 0 || height <= 0 || !rgba) {
+    error = "nothing to encode";
+    return false;
+  }
+  PngImage png;
+  png.image.width = static_cast<png_uint_32>(width);
+  png.image.height = static_cast<png_uint_32>(height);
+  png.image.format = PNG_FORMAT_RGBA;
+  png_alloc_size_t size = 0;
+  if (!png_image_write_to_memory(&png.image, nullptr, &size, 0, rgba, 0, nullptr)) {
+    error = std::string("cannot encode: ") + png.image.message;
+    return false;
+  }
+  out.resize(size);
+  if (!png_image_write_to_memory(&png.image, out.data(), &size, 0, rgba, 0, nullptr)) {
+    error = std::string("cannot encode: ") + png.image.message;
+    return false;
+  }
+  out.resize(size);
+  return true;
+}
+
 bool writePng(const std::string& path, int width, int height, const uint8_t* rgba,
               std::string& error) {
   if (width <= 0 || height <= 0 || !rgba) {
@@ -138,6 +162,23 @@ void premultiplyAlpha(std::span<uint8_t> rgba) {
     for (size_t c = 0; c < 3; ++c)
       rgba[i + c] = static_cast<uint8_t>((rgba[i + c] * a + 127) / 255);
   }
+}
+
+void unpremultiplyAlpha(std::span<uint8_t> rgba) {
+  for (size_t i = 0; i + 3 < rgba.size(); i += 4) {
+    const unsigned a = rgba[i + 3];
+    if (a == 255 || a == 0) continue;
+    for (size_t c = 0; c < 3; ++c) {
+      rgba[i + c] = static_cast<uint8_t>(std::min(255u, (rgba[i + c] * 255u + a / 2) / a));
+    }
+  }
+}
+
+bool isOpaque(std::span<const uint8_t> rgba) {
+  for (size_t i = 3; i < rgba.size(); i += 4) {
+    if (rgba[i] != 255) return false;
+  }
+  return true;
 }
 
 void flipRows(std::span<uint8_t> rgba, int width, int height) {

@@ -27,6 +27,10 @@ bool decodePng(std::span<const uint8_t> bytes, Image& out, std::string& error);
 bool readPng(const std::string& path, Image& out, std::string& error);
 bool readPng(const std::string& path, Image& out);
 
+// Encodes `rgba` (top row first, 8-bit RGBA, stored as given) as PNG bytes.
+bool encodePng(int width, int height, const uint8_t* rgba, std::vector<uint8_t>& out,
+               std::string& error);
+
 // Writes `rgba` (top row first) as a PNG, atomically: a temporary file in the same folder,
 // flushed to disk, then renamed over `path`. On any failure (unwritable folder, full disk)
 // returns false, removes the temporary file and leaves an earlier file at `path` untouched.
@@ -36,6 +40,10 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
 
 // Straight alpha to premultiplied, in place.
 void premultiplyAlpha(std::span<uint8_t> rgba);
+// Premultiplied to straight alpha, in place (rounded; exact where alpha is 0 or 255).
+void unpremultiplyAlpha(std::span<uint8_t> rgba);
+// True when every pixel has alpha 255.
+bool isOpaque(std::span<const uint8_t> rgba);
 // Reverses the row order in place (GL reads rows from the bottom).
 void flipRows(std::span<uint8_t> rgba, int width, int height);
 

@@ -64,10 +64,14 @@ void ProgressTimer::draw(DrawList& list, const VisitState& state) {
                   static_cast<uint8_t>(state.color.g * sc.g / 255),
                   static_cast<uint8_t>(state.color.b * sc.b / 255)};
   const auto o = static_cast<uint8_t>(state.opacity * sprite_->getOpacity() / 255);
+  Rect local;
+  TexCoords uv;
+  if (!mapTexture(sprite_->getTexture(), part, shown, sprite_->isFlippedX(), sprite_->isFlippedY(),
+                  local, uv)) {
+    return;
+  }
   Vertex quad[4];
-  makeQuad(quad, state.world, shown,
-           texCoordsFor(sprite_->getTexture(), part, sprite_->isFlippedX(), sprite_->isFlippedY()),
-           premultipliedColor(c, o));
+  makeQuad(quad, state.world, local, uv, premultipliedColor(c, o));
   list.addQuad(getGlobalZOrder(), sprite_->getTexture(), sprite_->getShaderState(),
                sprite_->getBlendFunc(), quad);
 }

@@ -2,21 +2,39 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/render/Texture.h"
 
 namespace engine {
 
-TexCoords texCoordsFor(const Texture* texture, Rect rectPx, bool flipX, bool flipY) {
-  TexCoords t;
-  if (texture && texture->width() > 0 && texture->height() > 0) {
-    const auto w = static_cast<float>(texture->width());
-    const auto h = static_cast<float>(texture->height());
-    t = {rectPx.minX() / w, rectPx.minY() / h, rectPx.maxX() / w, rectPx.maxY() / h};
+bool mapTexture(const Texture* texture, Rect rectPx, Rect local, bool flipX, bool flipY,
+                Rect& outLocal, TexCoords& outUv) {
+  outLocal = local;
+  outUv = {};
+  if (texture) {
+    if (rectPx.size.width <= 0 || rectPx.size.height <= 0) return false;
+    const Rect box = texture->visibleBox();
+    const float x0 = std::max(rectPx.minX(), box.minX()), x1 = std::min(rectPx.maxX(), box.maxX());
+    const float y0 = std::max(rectPx.minY(), box.minY()), y1 = std::min(rectPx.maxY(), box.maxY());
+    if (x0 >= x1 || y0 >= y1) return false;
+    if (x0 != rectPx.minX() || x1 != rectPx.maxX() || y0 != rectPx.minY() || y1 != rectPx.maxY()) {
+      // The same fractions of `local` as of `rectPx`; picture rows run down, points up.
+      float fx0 = (x0 - rectPx.minX()) / rectPx.size.width;
+      float fx1 = (x1 - rectPx.minX()) / rectPx.size.width;
+      float fy0 = (y0 - rectPx.minY()) / rectPx.size.height;
+      float fy1 = (y1 - rectPx.minY()) / rectPx.size.height;
+      if (flipX) std::tie(fx0, fx1) = std::pair{1 - fx1, 1 - fx0};
+      if (!flipY) std::tie(fy0, fy1) = std::pair{1 - fy1, 1 - fy0};
+      const float w = local.size.width, h = local.size.height;
+      outLocal = {local.minX() + fx0 * w, local.minY() + fy0 * h, (fx1 - fx0) * w, (fy1 - fy0) * h};
+    }
+    texture->sheetCoords({x0, y0, x1 - x0, y1 - y0}, outUv.u0, outUv.v0, outUv.u1, outUv.v1);
   }
-  if (flipX) std::swap(t.u0, t.u1);
-  if (flipY) std::swap(t.v0, t.v1);
-  return t;
+  if (flipX) std::swap(outUv.u0, outUv.u1);
+  if (flipY) std::swap(outUv.v0, outUv.v1);
+  return true;
 }
 
 Color4B premultipliedColor(Color4F c) {

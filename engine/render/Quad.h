@@ -14,8 +14,14 @@ struct TexCoords {
   float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
 };
 
-// `rectPx` in texture pixels, origin top-left. A null texture gives the whole unit square.
-TexCoords texCoordsFor(const Texture* texture, Rect rectPx, bool flipX = false, bool flipY = false);
+// What a textured rectangle draws: `local` (node space) shows the rectangle `rectPx` of the
+// texture's picture (pixels from its top-left corner), mirrored as asked. Gives the part of
+// `local` to draw and its texture coordinates: all of `local` but for an atlas picture
+// stored without its transparent border, which draws only where it has pixels (what it
+// leaves out showed nothing). False when no pixel of the picture is in `rectPx`. A null
+// texture (a solid colour) gives `local` with the whole unit square.
+bool mapTexture(const Texture* texture, Rect rectPx, Rect local, bool flipX, bool flipY,
+                Rect& outLocal, TexCoords& outUv);
 
 // A colour and opacity as vertex colour for premultiplied blending.
 constexpr Color4B premultipliedColor(Color3B c, uint8_t opacity) {

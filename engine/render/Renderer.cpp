@@ -6,11 +6,14 @@
 #include <cassert>
 #include <cstddef>
 #include <numeric>
+#include <span>
 
 #include "engine/core/Log.h"
 #include "engine/render/Image.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
+#include "engine/render/Visibility.h"
 
 namespace engine {
 
@@ -32,6 +35,21 @@ void ortho(float (&m)[16], Size points) {
   m[12] = -1.0f;
   m[13] = -1.0f;
   m[15] = 1.0f;
+}
+
+// The vertices a triangle command uses, or an empty span for a command out of range.
+std::span<const Vertex> commandVertices(const DrawList& list, const DrawCommand& cmd,
+                                        uint32_t& first) {
+  const auto& allIndices = list.indices();
+  if (cmd.indexCount == 0 ||
+      cmd.firstIndex + static_cast<size_t>(cmd.indexCount) > allIndices.size()) {
+    return {};
+  }
+  const uint32_t* idx = allIndices.data() + cmd.firstIndex;
+  const auto [lo, hi] = std::minmax_element(idx, idx + cmd.indexCount);
+  if (*hi >= list.vertices().size()) return {};
+  first = *lo;
+  return std::span(list.vertices()).subspan(*lo, *hi - *lo + 1);
 }
 
 // Draws may not start while a list is being issued (a custom command asking for a render):
@@ -66,6 +84,12 @@ void Renderer::setWindowTarget(int widthPx, int heightPx, Size designSize) {
 
 // ---- frames and passes
 
+void Renderer::prepareFrame() {
+  // About 4 MiB a frame, so a scene's pages go up over the frames of the fade before it
+  // rather than in one.
+  TextureCache::instance().uploadReadyPages(4u << 20);
+}
+
 void Renderer::drawFrame(const DrawList& list) {
   drawCalls_ = 0;
   render();
@@ -74,13 +98,13 @@ void Renderer::drawFrame(const DrawList& list) {
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
-  stage(list);
+  stage(list, window_);
   issue(list, window_);
   lastFrameDrawCalls_ = drawCalls_;
   if (overlay_) {
     overlayList_.clear();
     overlay_(overlayList_);
-    stage(overlayList_);
+    stage(overlayList_, window_);
     issue(overlayList_, window_);
   }
   ++framesDrawn_;
@@ -131,7 +155,7 @@ void Renderer::runPass(const Pass& pass) {
     glClear(GL_COLOR_BUFFER_BIT);
     glColorMask(mask_[0], mask_[1], mask_[2], mask_[3]);
   }
-  stage(pass.list);
+  stage(pass.list, pass.target);
   issue(pass.list, pass.target);
   if (pass.target.scissor) glDisable(GL_SCISSOR_TEST);
   if (pass.colorMask) setColorMask(saved.r, saved.g, saved.b, saved.a);
@@ -143,39 +167,75 @@ void Renderer::drawList(const DrawList& list, const RenderTarget& target) {
     return;
   }
   bindTarget(target);
-  stage(list);
+  stage(list, target);
   issue(list, target);
 }
 
-// ---- staging: sort, copy vertices, rebase indices, cut batches
+// ---- staging: sort, leave out what cannot be seen, copy vertices, rebase indices, cut batches
 
-void Renderer::stage(const DrawList& list) {
+void Renderer::stage(const DrawList& list, const RenderTarget& target) {
   const auto& cmds = list.commands();
   order_.resize(cmds.size());
   std::iota(order_.begin(), order_.end(), 0u);
   std::stable_sort(order_.begin(), order_.end(),
                    [&cmds](uint32_t a, uint32_t b) { return cmds[a].globalZ < cmds[b].globalZ; });
+  markHidden(list, target);
   vertices_.clear();
   indices_.clear();
   batches_.clear();
-  for (uint32_t i : order_) {
+  for (size_t k = 0; k < order_.size(); ++k) {
+    const uint32_t i = order_[k];
     const DrawCommand& cmd = cmds[i];
     if (cmd.kind == DrawCommand::Kind::Custom) {
       batches_.push_back({nullptr, nullptr, {}, 0, 0, 0, static_cast<int>(i)});
-    } else if (cmd.indexCount > 0) {
+    } else if (!hidden_[k]) {
       stageTriangles(list, cmd);
     }
   }
 }
 
+void Renderer::markHidden(const DrawList& list, const RenderTarget& target) {
+  const auto& cmds = list.commands();
+  hidden_.assign(order_.size(), false);
+  bounds_.assign(order_.size(), Rect{});
+  // What a later opaque upright picture paints over wholly is left out. Only before the first
+  // custom command: that may read the pixels drawn so far, or change the colour mask or any
+  // other state under the commands after it.
+  bool coverable = mask_[0] && mask_[1] && mask_[2] && mask_[3];
+  for (size_t k = 0; k < order_.size(); ++k) {
+    const DrawCommand& cmd = cmds[order_[k]];
+    if (cmd.kind == DrawCommand::Kind::Custom) {
+      coverable = false;
+      continue;
+    }
+    uint32_t first = 0;
+    const std::span<const Vertex> v = commandVertices(list, cmd, first);
+    if (drawsNothing(cmd, v, target.points)) {
+      hidden_[k] = true;
+      continue;
+    }
+    bounds_[k] = vertexBounds(v);
+    if (!coverable || cmd.indexCount != 6) continue;
+    uint32_t quad[6];
+    const uint32_t* idx = list.indices().data() + cmd.firstIndex;
+    for (size_t n = 0; n < 6; ++n) quad[n] = idx[n] - first;
+    const std::optional<Rect> area = opaqueArea(cmd, v, quad);
+    if (!area) continue;
+    for (size_t j = 0; j < k; ++j) {
+      if (!hidden_[j] && cmds[order_[j]].kind == DrawCommand::Kind::Triangles &&
+          isInside(bounds_[j], *area, target.points)) {
+        hidden_[j] = true;
+      }
+    }
+  }
+}
+
 void Renderer::stageTriangles(const DrawList& list, const DrawCommand& cmd) {
-  const auto& allIndices = list.indices();
-  if (cmd.firstIndex + static_cast<size_t>(cmd.indexCount) > allIndices.size()) return;
-  const uint32_t* idx = allIndices.data() + cmd.firstIndex;
-  const auto [lo, hi] = std::minmax_element(idx, idx + cmd.indexCount);
-  const uint32_t first = *lo;
-  const uint32_t count = *hi - *lo + 1;
-  if (*hi >= list.vertices().size()) return;
+  uint32_t first = 0;
+  const std::span<const Vertex> used = commandVertices(list, cmd, first);
+  if (used.empty()) return;
+  const uint32_t* idx = list.indices().data() + cmd.firstIndex;
+  const auto count = static_cast<uint32_t>(used.size());
   if (count > kSegmentVertices) {
     log::error("draw command with more than 65536 vertices skipped");
     return;
@@ -190,16 +250,17 @@ void Renderer::stageTriangles(const DrawList& list, const DrawCommand& cmd) {
   }
   if (staged - segment + count > kSegmentVertices) segment = staged;
   const uint32_t offset = staged - segment;
-  const auto& src = list.vertices();
-  vertices_.insert(vertices_.end(), src.begin() + first, src.begin() + first + count);
+  vertices_.insert(vertices_.end(), used.begin(), used.end());
 
+  // Pictures of one atlas page share its GL texture: they join.
+  const Texture* sheet = cmd.texture ? cmd.texture->sheet() : nullptr;
   Batch* last = batches_.empty() ? nullptr : &batches_.back();
-  const bool joins = last && last->custom < 0 && last->texture == cmd.texture &&
+  const bool joins = last && last->custom < 0 && last->texture == sheet &&
                      last->shader == cmd.shader && last->blend == cmd.blend &&
                      last->segmentBase == segment;
   if (!joins) {
-    batches_.push_back({cmd.texture, cmd.shader, cmd.blend, segment,
-                        static_cast<uint32_t>(indices_.size()), 0, -1});
+    batches_.push_back(
+        {sheet, cmd.shader, cmd.blend, segment, static_cast<uint32_t>(indices_.size()), 0, -1});
     last = &batches_.back();
   }
   for (uint32_t k = 0; k < cmd.indexCount; ++k) {
@@ -254,8 +315,8 @@ void Renderer::issue(const DrawList& list, const RenderTarget& target) {
       glActiveTexture(GL_TEXTURE0);
       continue;
     }
-    applyBatchState(b, target);
-    if (!boundProgram_) continue;
+    // A picture that cannot be made in GL (already reported) draws nothing.
+    if (!applyBatchState(b, target)) continue;
     bindVertexSegment(b.segmentBase);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * 2));
@@ -279,7 +340,7 @@ void Renderer::bindTarget(const RenderTarget& target) {
   boundProgram_ = 0;
 }
 
-void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
+bool Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
   const auto* state = static_cast<const ShaderState*>(b.shader);
   uint32_t program = state ? state->getProgram()->glProgram() : 0;
   if (!program) {
@@ -290,7 +351,7 @@ void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
     glUseProgram(program);
     boundProgram_ = program;
     appliedShaderState_ = nullptr;
-    if (!program) return;
+    if (!program) return false;
     const ShaderProgram* p = state ? state->getProgram() : ShaderProgram::standard();
     float m[16];
     ortho(m, target.points);
@@ -303,8 +364,8 @@ void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
     state->apply();
     appliedShaderState_ = state;
   }
-  const uint32_t tex = b.texture ? b.texture->glName() : 0;
-  const uint32_t name = tex ? tex : whiteTexture();
+  const uint32_t name = b.texture ? b.texture->glName() : whiteTexture();
+  if (!name) return false;
   if (name != boundTexture_) {
     glBindTexture(GL_TEXTURE_2D, name);
     boundTexture_ = name;
@@ -313,6 +374,7 @@ void Renderer::applyBatchState(const Batch& b, const RenderTarget& target) {
     glBlendFunc(b.blend.src, b.blend.dst);
     boundBlend_ = b.blend;
   }
+  return true;
 }
 
 void Renderer::bindVertexSegment(uint32_t segmentBase) {

@@ -3,10 +3,11 @@
 // textures queue.
 //
 // A list is drawn in global z-order; commands with the same z keep the order the scene graph
-// gave them. Neighbouring triangle commands with the same texture, blend and shader state go
-// out as one draw call. All vertices of a list are uploaded with one buffer upload and drawn
-// with 16-bit indices. Custom commands run in their place, between the draw calls around them;
-// they may change any GL state, the renderer sets its own again afterwards.
+// gave them. What cannot change a pixel is left out (engine/render/Visibility.h). Neighbouring
+// triangle commands with the same texture, blend and shader state go out as one draw call. All
+// vertices of a list are uploaded with one buffer upload and drawn with 16-bit indices. Custom
+// commands run in their place, between the draw calls around them; they may change any GL state,
+// the renderer sets its own again afterwards.
 //
 // Needs a current GL context (the window makes one and creates the renderer).
 
@@ -63,6 +64,8 @@ class Renderer : public FrameSink {
   const RenderTarget& windowTarget() const { return window_; }
   void setClearColor(Color4F c) { clearColor_ = c; }
 
+  // FrameSink: atlas pages decoded since the last frame go up to GL (a few a frame).
+  void prepareFrame() override;
   // FrameSink: pending render-texture passes, then the frame into the window, then the
   // overlay (if any) on top.
   void drawFrame(const DrawList& list) override;
@@ -108,8 +111,8 @@ class Renderer : public FrameSink {
 
  private:
   struct Batch {
-    const Texture* texture;
-    const void* shader;  // ShaderState
+    const Texture* texture;  // the sheet GL binds (an atlas page for its pictures)
+    const void* shader;      // ShaderState
     BlendFunc blend;
     uint32_t segmentBase;  // first vertex of the 16-bit index segment
     uint32_t firstIndex;
@@ -117,11 +120,13 @@ class Renderer : public FrameSink {
     int custom;  // index of a custom command instead of a batch, else -1
   };
   void runPass(const Pass& pass);
-  void stage(const DrawList& list);
+  void stage(const DrawList& list, const RenderTarget& target);
+  void markHidden(const DrawList& list, const RenderTarget& target);
   void stageTriangles(const DrawList& list, const DrawCommand& cmd);
   void issue(const DrawList& list, const RenderTarget& target);
   void bindTarget(const RenderTarget& target);
-  void applyBatchState(const Batch& b, const RenderTarget& target);
+  // False when the batch cannot be drawn (no program, or a texture GL cannot make).
+  bool applyBatchState(const Batch& b, const RenderTarget& target);
   void bindVertexSegment(uint32_t segmentBase);
   void resetStateCache();
   uint32_t whiteTexture();
@@ -135,6 +140,8 @@ class Renderer : public FrameSink {
 
   // Per-list staging, reused from frame to frame.
   std::vector<uint32_t> order_;
+  std::vector<bool> hidden_;  // by place in order_: left out, nothing of it can be seen
+  std::vector<Rect> bounds_;  // by place in order_: the vertex bounds
   std::vector<Vertex> vertices_;
   std::vector<uint16_t> indices_;
   std::vector<Batch> batches_;

@@ -84,10 +84,14 @@ void Sprite::setShaderState(ShaderState* state) {
 
 void Sprite::draw(DrawList& list, const VisitState& state) {
   if (!texture_ || rect_.size.width <= 0 || rect_.size.height <= 0) return;
+  Rect local;
+  TexCoords uv;
+  if (!mapTexture(texture_.get(), rect_, Rect{{0, 0}, getContentSize()}, flipX_, flipY_, local,
+                  uv)) {
+    return;
+  }
   Vertex quad[4];
-  makeQuad(quad, state.world, Rect{{0, 0}, getContentSize()},
-           texCoordsFor(texture_.get(), rect_, flipX_, flipY_),
-           premultipliedColor(state.color, state.opacity));
+  makeQuad(quad, state.world, local, uv, premultipliedColor(state.color, state.opacity));
   list.addQuad(getGlobalZOrder(), texture_.get(), shader_.get(), blend_, quad);
 }
 

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/view/View.h"
 #include "engine/view/Window.h"
 
@@ -129,9 +129,13 @@ class OnScreen : public ActivityTest {
     EXPECT_TRUE(engine::readPng(path, img)) << path;
     return {img.width, img.height, img.rgba};
   }
-  // A picture of the asset tree, by the name the game gives it.
+  // A picture of the asset tree, from its file or its atlas page.
   static Pixels asset(const std::string& name) {
-    return readFile(engine::FileUtils::instance().fullPathForFilename(name));
+    engine::Image img;
+    std::string error;
+    EXPECT_TRUE(engine::TextureCache::instance().readImage(name, img, error))
+        << name << ": " << error;
+    return {img.width, img.height, img.rgba};
   }
 
   std::unique_ptr<engine::Window> window;

@@ -4,7 +4,8 @@
 //   layoutsheet ROOT LAYOUT.csb CLIP OUT.png [--frames N] [--scale S]
 //               [--sub NODE=FILE.csb:CLIP]...
 //
-// --sub plays a sub-layout's clip on a node (as the scenes do), looping.
+// --sub plays a sub-layout's clip on a node (as the scenes do), looping. Pictures the asset
+// generator packed onto atlas pages are taken from there (assets::PictureStore).
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,9 +2,11 @@
 //
 //   assetgen --out DIR [--jobs N] [--only TEXT]... [--stamp FILE] [--list] [--timing]
 //
-// A full run with --stamp also removes the files the previous stamp lists that no recipe wrote
-// any more (nothing else is ever deleted). Exit status 1 when a recipe
-// fails (each failure is printed with the recipe's name), 2 on a usage error.
+// A full run packs the pictures into atlas pages (pack/AtlasPass.h) and, with --stamp, removes
+// the files the previous stamp lists that no recipe wrote any more (nothing else the generator
+// did not make is ever deleted). A run with --only leaves its pictures loose: the game takes a
+// loose picture over a packed one of the same name, and the next full run packs it. Exit status 1
+// when a recipe fails (each failure is printed with the recipe's name), 2 on a usage error.
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 #include "tools/assetgen/kit/Runner.h"
+#include "tools/assetgen/pack/AtlasPass.h"
 
 namespace {
 
@@ -124,6 +127,20 @@ int main(int argc, char** argv) {
   }
   if (failures) return 1;
 
+  if (opt.only.empty()) {
+    const auto t1 = std::chrono::steady_clock::now();
+    try {
+      const assetgen::AtlasReport r = assetgen::packAtlases(tree, jobs);
+      const double packSeconds =
+          std::chrono::duration<double>(std::chrono::steady_clock::now() - t1).count();
+      std::printf(
+          "assetgen: %zu pictures on %zu atlas pages (%.1f of %.1f Mpx), %zu loose, %.1f s\n",
+          r.pictures, r.pages, r.pagePixels / 1e6, r.picturePixels / 1e6, r.loose, packSeconds);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "assetgen: %s\n", e.what());
+      return 1;
+    }
+  }
   if (opt.only.empty() && !opt.stamp.empty()) tree.removeStale(readStamp(opt.stamp));
   auto files = tree.written();
   uint64_t bytes = 0;

@@ -139,5 +139,20 @@ TEST_F(BridgeTest, RemovingAGroupLeavesTheOthersAndFirstEntryWins) {
   EXPECT_EQ(calls, 1);
 }
 
+// A target that left the game (only the registry still held it) is let go at the next
+// registration, so a scene gone long ago is not kept alive with all its pictures.
+TEST_F(BridgeTest, ATargetOnlyTheRegistryHoldsIsLetGo) {
+  engine::Node* gone = listener("returnFromAD", "AdSelectors");
+  listener("returnFromBanner", "bannerSel");
+  ASSERT_EQ(services->bridge.callbackCount(), 2u);
+  gone->removeFromParent();
+  engine::AutoreleasePool::shared().drain();
+  listener("onCloseReturn", "AdSelectors");
+  EXPECT_EQ(services->bridge.callbackCount(), 2u) << "the removed node's entry is dropped";
+  services->bridge.receive(R"({"calling_method_name":"returnFromAD"})");
+  run(0.1);
+  EXPECT_EQ(calls, 0);
+}
+
 }  // namespace
 }  // namespace tumbleberry::testing

@@ -17,6 +17,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/layout/LayoutNames.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/render/TextureCache.h"
 #include "tests/unit/assets/SoxStats.h"
 #include "tools/assetgen/kit/AssetTree.h"
 
@@ -38,6 +39,10 @@ class AssetTreeTest : public ::testing::Test {
 
   static std::string resolve(std::string_view name) {
     return engine::FileUtils::instance().fullPathForFilename(name);
+  }
+  // A picture is a file, or lies on an atlas page: the texture cache finds both.
+  static bool pictureExists(std::string_view name) {
+    return engine::TextureCache::instance().hasImage(std::string(name));
   }
 
   static LayoutDocument layout(std::string_view name) {
@@ -65,7 +70,9 @@ TEST_F(AssetTreeTest, EveryFileTheShellNamesResolves) {
   for (auto p : mf::kParticles) names.emplace_back(p);
   for (const auto& l : mf::kLayouts) names.emplace_back(l.file);
   names.emplace_back(mf::kBlurShader);
-  for (const auto& n : names) EXPECT_FALSE(resolve(n).empty()) << n;
+  for (const auto& n : names) {
+    EXPECT_TRUE(n.ends_with(".png") ? pictureExists(n) : !resolve(n).empty()) << n;
+  }
 }
 
 TEST_F(AssetTreeTest, LayoutsHaveTheNodesClipsAndFramesTheScenesUse) {
@@ -166,7 +173,7 @@ TEST_F(AssetTreeTest, EveryPictureAndParticleFileALayoutNamesExists) {
         if (!k.texture.empty()) pictures.push_back(k.texture);
       }
     }
-    for (const auto& p : pictures) EXPECT_FALSE(resolve(p).empty()) << file.filename() << ": " << p;
+    for (const auto& p : pictures) EXPECT_TRUE(pictureExists(p)) << file.filename() << ": " << p;
     for (const auto& p : particles)
       EXPECT_FALSE(resolve(p).empty()) << file.filename() << ": " << p;
   }
@@ -187,7 +194,9 @@ TEST_F(AssetTreeTest, ParticleFilesParseAndTheirTexturesLieBesideThem) {
           "blendFuncSource", "blendFuncDestination", "textureFileName"})
       EXPECT_TRUE(values.count(k)) << file.filename() << " lacks " << k;
     EXPECT_GT(std::stod(values["maxParticles"]), 0) << file;
-    EXPECT_TRUE(fs::exists(file.parent_path() / values["textureFileName"])) << file;
+    const fs::path beside =
+        fs::relative(file.parent_path(), TB_ASSET_DIR) / values["textureFileName"];
+    EXPECT_TRUE(pictureExists(beside.string())) << file;
   }
 }
 

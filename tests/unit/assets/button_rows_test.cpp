@@ -2,19 +2,18 @@
 // Their hit areas are the pictures' boxes, so two neighbours whose pictures overlap share
 // points, and a tap meant for one can reach the other. The activities' places come from the
 // table the skeleton builds them from, the shell's are those its scene tests pin; the sizes
-// are read from the generated pictures.
+// are those of the generated pictures.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/files/FileUtils.h"
+#include "engine/render/TextureCache.h"
 #include "framework/ActivityTable.h"
 
 namespace {
@@ -44,22 +43,6 @@ std::vector<SceneButtons> everyScenesButtons() {
   return scenes;
 }
 
-// The width and height a PNG's header gives, or nothing if the file is not a PNG.
-std::optional<engine::Size> pngSize(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  unsigned char head[24] = {};
-  if (!in.read(reinterpret_cast<char*>(head), sizeof head)) return std::nullopt;
-  static const unsigned char kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-  if (!std::equal(std::begin(kSignature), std::end(kSignature), head) ||
-      std::string(reinterpret_cast<char*>(head + 12), 4) != "IHDR")
-    return std::nullopt;
-  auto be32 = [&head](int at) {
-    return static_cast<float>(uint32_t{head[at]} << 24 | uint32_t{head[at + 1]} << 16 |
-                              uint32_t{head[at + 2]} << 8 | uint32_t{head[at + 3]});
-  };
-  return engine::Size{be32(16), be32(20)};
-}
-
 class ButtonRowsTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
@@ -77,12 +60,12 @@ class ButtonRowsTest : public ::testing::Test {
                         : std::vector<std::string>{what + ".png"};
     engine::Size size;
     for (const std::string& picture : pictures) {
-      const std::string path = engine::FileUtils::instance().fullPathForFilename(picture);
-      const std::optional<engine::Size> s = pngSize(path);
-      EXPECT_TRUE(s) << picture << " is missing or not a PNG (" << path << ")";
-      if (!s) continue;
-      size.width = std::max(size.width, s->width);
-      size.height = std::max(size.height, s->height);
+      // A file, or a picture packed onto an atlas page: the texture cache knows its size.
+      const engine::Texture* t = engine::TextureCache::instance().addImage(picture);
+      EXPECT_TRUE(t) << picture << " is missing";
+      if (!t) continue;
+      size.width = std::max(size.width, t->getContentSize().width);
+      size.height = std::max(size.height, t->getContentSize().height);
     }
     return {b.at.x - size.width / 2, b.at.y - size.height / 2, size.width, size.height};
   }

@@ -88,6 +88,38 @@ TEST_F(FadeTest, SceneReplacedHalfwayThroughAFadeLeavesNoSceneBehind) {
   EXPECT_FALSE(d.isInTransition());
 }
 
+TEST_F(FadeTest, SceneChangeHooksRunOnceWhenTheChangeIsAskedForBeforeTheSceneEnters) {
+  Director d;
+  d.runWithScene(LoggingScene::create("old", &log));
+  d.advance(0.1);
+  d.whenSceneChanges([&] { log.push_back("hook @" + std::to_string(d.getFrameCount())); });
+  d.advance(0.1);
+  EXPECT_EQ(log.size(), 2u);  // nothing yet
+  d.replaceSceneWithFade(LoggingScene::create("new", &log), 0.5f);
+  d.advance(0.5);  // the fade's own end is a change too: the hook ran already
+  d.replaceScene(LoggingScene::create("third", &log));
+  EXPECT_EQ(log, (std::vector<std::string>{
+                     "old enter @0", "old finished @0", "hook @12", "new enter @12", "old exit @42",
+                     "new finished @42", "new exit @42", "third enter @42", "third finished @42"}));
+}
+
+TEST_F(FadeTest, TheFrameSinkPreparesEveryFrameDrawnOrNot) {
+  struct Sink : FrameSink {
+    int prepared = 0, drawn = 0;
+    void prepareFrame() override { ++prepared; }
+    void drawFrame(const DrawList&) override { ++drawn; }
+  } sink;
+  Director d;
+  d.setFrameSink(&sink);
+  d.runWithScene(Scene::create());
+  d.advance(0.05);
+  d.setDrawingEnabled(false);
+  d.advance(0.05);
+  EXPECT_EQ(sink.prepared, 6);
+  EXPECT_EQ(sink.drawn, 3);
+  d.setFrameSink(nullptr);
+}
+
 TEST_F(FadeTest, SceneObserverHearsEnterAndReady) {
   Director d;
   std::vector<std::string> seen;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
@@ -35,6 +37,25 @@ TEST(EndProcess, SavesTheSettingsEndsTheLoopAndExitsWithStatusZero) {
 
   resetEndRequest();
   settings.close();
+}
+
+TEST(FinishProcess, WritesTheSettingsThenEndsWithTheStatusAtOnce) {
+  testing::TempDir dir;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    Settings& settings = Settings::instance();
+    settings.open(dir.file("settings.json"));
+    settings.setString("exitImagePath", "written at the end");
+    finishProcess(3);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 3);
+  Settings reread;
+  reread.open(dir.file("settings.json"));
+  EXPECT_EQ(reread.getString("exitImagePath"), "written at the end");
 }
 
 }  // namespace

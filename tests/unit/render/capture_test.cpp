@@ -69,6 +69,28 @@ TEST_F(CaptureTest, DrawsTheFrameItselfWhenDrawingIsOff) {
   EXPECT_EQ(img.rgba[(static_cast<size_t>(40) * 960 + 100) * 4], 255);
 }
 
+// The overlay stands in for the platform's own views (a banner): the photo leaves it out, the
+// window still shows it.
+TEST_F(CaptureTest, ThePhotoLeavesTheOverlayOutAndTheWindowKeepsIt) {
+  Node* overlay = Node::create();
+  Sprite* banner = Sprite::create(picture("blue.png", 60, 60, {0, 0, 255, 255}));
+  banner->setPosition(100, 600);  // over the red sprite
+  overlay->addChild(banner);
+  director->setOverlay(overlay);
+  Result r;
+  captureScreen(into(r), "noverlay.png");
+  frame();
+  ASSERT_TRUE(r.ok);
+  Image img;
+  ASSERT_TRUE(readPng(r.path, img));
+  const size_t atSprite = (static_cast<size_t>(640 - 600) * 960 + 100) * 4;
+  EXPECT_EQ(img.rgba[atSprite], 255) << "the red sprite, not the banner over it";
+  EXPECT_EQ(img.rgba[atSprite + 2], 0);
+  const std::vector<uint8_t> shown = renderer().readWindowPixels();
+  EXPECT_EQ(shown[atSprite + 2], 255) << "the window still shows the banner";
+  director->setOverlay(nullptr);
+}
+
 TEST_F(CaptureTest, UnwritableFolderCallsBackFalseAndTheGameGoesOn) {
   // A folder path that runs through a plain file cannot be written, even by root.
   std::ofstream(dir + "/plainfile") << "x";

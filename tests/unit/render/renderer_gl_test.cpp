@@ -173,6 +173,72 @@ TEST_F(RendererTest, OneDrawCallPerRunOfTheSameTextureBlendAndShader) {
   EXPECT_EQ(renderer().getDrawCalls(), 2u);
 }
 
+TEST_F(RendererTest, WhatCannotBeSeenIsNotDrawnAndThePixelsStayTheSame) {
+  const std::string red = picture("red.png", 20, 20, kRed);
+  const std::string blue = picture("blue.png", 20, 20, kBlue);
+  Sprite* faded = sprite(blue, {100, 100});
+  faded->setOpacity(0);
+  // Opacity cascades by default; a child that does not take its parent's keeps showing.
+  faded->setCascadeOpacityEnabled(false);
+  sprite(red, {60, 10}, faded);  // (150, 100) on screen
+  sprite(red, {-30, 300});       // off screen
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 1u);
+  EXPECT_TRUE(near(pixel(100, 100), kBlack, 0));
+  EXPECT_TRUE(near(pixel(150, 100), kRed, 0));
+
+  // An opaque picture over the whole screen hides what is under it; one with a hole does not.
+  scene->removeAllChildren();
+  sprite(red, {100, 100});
+  Sprite* cover = sprite(picture("wall.png", 960, 640, kGreen), {480, 320});
+  sprite(blue, {300, 300});
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 2u);
+  EXPECT_TRUE(near(pixel(100, 100), kGreen, 0));
+  EXPECT_TRUE(near(pixel(300, 300), kBlue, 0));
+  cover->setOpacity(254);
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 3u);
+  EXPECT_TRUE(near(pixel(100, 100), {1, 254, 0, 255}, 1));
+
+  // One opaque picture over another it covers wholly: the room scaled down over the room it
+  // replaces, and a prop on the old one. A picture that sticks out a little stays.
+  scene->removeAllChildren();
+  const std::string room = picture("room.png", 960, 640, kBlue);
+  Sprite* oldRoom = sprite(room, {480, 320});
+  oldRoom->setScale(0.95f);
+  sprite(red, {300, 300});
+  Sprite* newRoom = sprite(picture("room2.png", 960, 640, kGreen), {480, 320});
+  newRoom->setScale(0.95f);
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 1u);
+  EXPECT_TRUE(near(pixel(300, 300), kGreen, 0));
+  EXPECT_TRUE(near(pixel(10, 10), kBlack, 0));
+  oldRoom->setScale(0.96f);
+  frame();
+  EXPECT_EQ(renderer().getDrawCalls(), 2u);
+  EXPECT_TRUE(near(pixel(21, 320), kBlue, 0));
+
+  // A custom command under the cover may read what was drawn before it: that stays.
+  scene->removeAllChildren();
+  sprite(red, {100, 100});
+  cover = sprite(picture("wall.png", 960, 640, kGreen), {480, 320});
+  cover->setOpacity(255);
+  Color4B seen{};
+  struct Reader : Node {
+    std::function<void()> fn;
+    void draw(DrawList& list, const VisitState&) override { list.addCustom(getGlobalZOrder(), fn); }
+  };
+  auto* reader = new Reader();
+  reader->fn = [&] { seen = pixel(100, 100); };
+  reader->setLocalZOrder(-1);
+  cover->addChild(reader);
+  reader->release();
+  frame();
+  EXPECT_TRUE(near(seen, kRed, 0));
+  EXPECT_TRUE(near(pixel(100, 100), kGreen, 0));
+}
+
 TEST_F(RendererTest, MoreVerticesThanSixteenBitIndicesReachStillDraw) {
   // 20,000 quads = 80,000 vertices: the renderer cuts them into 16-bit segments.
   const std::string a = picture("a.png", 2, 2, kRed);

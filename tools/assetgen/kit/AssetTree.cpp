@@ -85,6 +85,21 @@ bool AssetTree::exists(std::string_view relativePath) const {
   return fs::is_regular_file(fullPath(relativePath), ec);
 }
 
+void AssetTree::pickedByCode(std::string folder, std::string scene) {
+  std::lock_guard lock(mutex_);
+  codePicks_.emplace_back(std::move(folder), std::move(scene));
+}
+
+std::vector<std::pair<std::string, std::string>> AssetTree::codePicks() const {
+  std::lock_guard lock(mutex_);
+  return codePicks_;
+}
+
+bool AssetTree::wasWritten(std::string_view relativePath) const {
+  std::lock_guard lock(mutex_);
+  return written_.count(std::string(relativePath)) > 0;
+}
+
 fs::path AssetTree::scratchDir(std::string_view recipeName) const {
   std::string safe(recipeName);
   for (char& c : safe)
@@ -92,6 +107,16 @@ fs::path AssetTree::scratchDir(std::string_view recipeName) const {
   fs::path dir = root_ / ".work" / safe;
   fs::create_directories(dir);
   return dir;
+}
+
+void AssetTree::remove(std::string_view relativePath) {
+  if (!isSafeRelativePath(relativePath)) return;
+  {
+    std::lock_guard lock(mutex_);
+    written_.erase(std::string(relativePath));
+  }
+  std::error_code ec;
+  fs::remove(fullPath(relativePath), ec);
 }
 
 std::map<std::string, uint64_t> AssetTree::written() const {

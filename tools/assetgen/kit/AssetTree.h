@@ -25,13 +25,25 @@ class AssetTree {
   // Reads back a file written earlier in this run (or left by an earlier run).
   std::vector<uint8_t> read(std::string_view relativePath) const;
   bool exists(std::string_view relativePath) const;
+  // Written in this run (a file an earlier run left behind does not count).
+  bool wasWritten(std::string_view relativePath) const;
   std::filesystem::path fullPath(std::string_view relativePath) const;
 
   // A scratch folder for one recipe's temporary files, inside the root's ".work" folder.
   std::filesystem::path scratchDir(std::string_view recipeName) const;
 
+  // Takes back a file written in this run: deletes it and drops it from written() (a later
+  // pass that consumed it, as the atlas packer does with the pictures it packs).
+  void remove(std::string_view relativePath);
+
   // Paths written in this run with their sizes, sorted.
   std::map<std::string, uint64_t> written() const;
+
+  // Pictures under `folder` ("scenes/FirstSchool/1/") that the scene `scene` picks by code as
+  // numbered textures, which no layout shows: the atlas pass puts them on pages that scene
+  // shares, so it does not keep a whole page of another scene alive for them.
+  void pickedByCode(std::string folder, std::string scene);
+  std::vector<std::pair<std::string, std::string>> codePicks() const;
 
   // Deletes the files of `previous` (what an earlier full run wrote) that this run did not
   // write (recipes that went away), then folders left empty, and the scratch folder. Files
@@ -44,6 +56,7 @@ class AssetTree {
   std::filesystem::path root_;
   mutable std::mutex mutex_;
   std::map<std::string, uint64_t> written_;
+  std::vector<std::pair<std::string, std::string>> codePicks_;
 };
 
 // A relative path that stays inside its root: no empty, "." or ".." parts, no leading '/'.
