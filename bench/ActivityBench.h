@@ -4,12 +4,12 @@
 // waiting on virtual time for a flag, the measured frames and their counters, a writable
 // folder of the benchmark's own and a headless window.
 //
-//   void BM_CookingViewMoveFrame(benchmark::State& state) {
+//   void BM_FirstDaySchoolDreamFrame(benchmark::State& state) {
 //     GameBench game;
-//     ...                                  // play to the stage, untimed
 //     bench::Frames frames(game.director, false);
-//     for (auto _ : state) frames.run(kFrames);
-//     bench::frameCounters(state, kFrames, actions);
+//     bench::measureStretch(state, frames, {.frames = 120,
+//                                           .reach = [&] { return toTheDream(game.director); },
+//                                           .unreached = "the dream never began"});
 //   }
 
 #include <benchmark/benchmark.h>
@@ -23,6 +23,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/action/ActionManager.h"
 #include "engine/core/Director.h"
 #include "engine/core/DrawList.h"
 #include "engine/core/Ref.h"
@@ -125,6 +126,7 @@ class Frames {
   // The most any frame's draw data held.
   size_t quads() const { return quads_; }
   size_t commands() const { return commands_; }
+  engine::Director& director() const { return director_; }
 
  private:
   engine::Director& director_;
@@ -138,6 +140,49 @@ inline void frameCounters(benchmark::State& state, int framesPerRun, size_t acti
   state.counters["frame"] = benchmark::Counter(
       framesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["actions"] = static_cast<double>(actions);
+}
+
+// A stretch of a stage, measured run after run: how a run gets there, what is timed, and how
+// a run ends.
+struct Stretch {
+  int frames = 0;                    // a run's frames, for the time per frame
+  std::function<bool()> reach = {};  // untimed: a fresh play to the stretch; false if it fails
+  const char* unreached = "";        // what the benchmark says then
+  std::function<void(Frames&)> play = {};  // timed; none: the frames alone
+  std::function<bool()> after = {};  // untimed, once the frames are over; false if they failed
+  const char* failed = "";           // what the benchmark says then
+};
+
+// Every run of `state`: the stretch reached, its frames timed and the run ended; the first run
+// that fails ends the benchmark with its reason. Then the time per frame and the actions
+// running when the last run's frames began.
+inline void measureStretch(benchmark::State& state, Frames& frames, const Stretch& stretch) {
+  engine::Director& director = frames.director();
+  director.setDrawingEnabled(false);
+  size_t actions = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!stretch.reach()) {
+      state.SkipWithError(stretch.unreached);
+      break;
+    }
+    actions = director.actionManager().getNumberOfRunningActions();
+    state.ResumeTiming();
+    if (stretch.play) {
+      stretch.play(frames);
+    } else {
+      frames.run(stretch.frames);
+    }
+    if (!stretch.after) continue;
+    state.PauseTiming();
+    const bool ended = stretch.after();
+    state.ResumeTiming();
+    if (!ended) {
+      state.SkipWithError(stretch.failed);
+      break;
+    }
+  }
+  frameCounters(state, stretch.frames, actions);
 }
 
 // A writable folder of the benchmark's own (the settings, the photos), gone at the end.

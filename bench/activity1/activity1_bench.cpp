@@ -8,7 +8,6 @@
 #include "activities/GamePlaySceneFirstDaySchool.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 
 namespace {
 
@@ -35,18 +34,11 @@ void toTheDream(Director& director) {
 // frame's draw data.
 void dreamFrames(benchmark::State& state, bool visit) {
   GameBench game;
-  Director& director = game.director;
-  director.setDrawingEnabled(false);
-  bench::Frames frames(director, visit);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    toTheDream(director);
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    frames.run(kFramesPerRun);
-  }
-  bench::frameCounters(state, kFramesPerRun, actions);
+  bench::Frames frames(game.director, visit);
+  bench::measureStretch(state, frames, {.frames = kFramesPerRun, .reach = [&] {
+                                          toTheDream(game.director);
+                                          return true;
+                                        }});
   TextureCache::instance().removeAllTextures();
 }
 void BM_FirstDaySchoolDreamFrame(benchmark::State& state) {

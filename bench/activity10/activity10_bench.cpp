@@ -13,7 +13,6 @@
 #include "activities/GamePlayScenelast.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 #include "engine/view/View.h"
 
 namespace {
@@ -57,21 +56,11 @@ BENCHMARK(BM_BuildBedtime)->Unit(benchmark::kMillisecond);
 void endFrames(benchmark::State& state, bool visit) {
   GameBench game;
   bench::WritableFolder folder{"bench10"};  // the settings and the photos
-  Director& director = game.director;
-  director.setDrawingEnabled(false);
-  bench::Frames frames(director, visit);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (!toTheEnd(director)) {
-      state.SkipWithError("the closing overlay never came");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    frames.run(kFramesPerRun);
-  }
-  bench::frameCounters(state, kFramesPerRun, actions);
+  bench::Frames frames(game.director, visit);
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach = [&] { return toTheEnd(game.director) != nullptr; },
+                         .unreached = "the closing overlay never came"});
 }
 
 void BM_BedtimeEndFrame(benchmark::State& state) {

@@ -9,7 +9,6 @@
 #include "activities/GamePlaySceneSpa.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 #include "engine/particles/ParticleSystem.h"
 
 namespace {
@@ -87,28 +86,32 @@ void brushingFrames(benchmark::State& state, bool visit) {
   GamePlaySceneSpa* a = toTheBrush(director);
   const Vec2 mouth = harness::worldCentre(a->bubbles[4]);
   bench::Frames frames(director, visit);
-  size_t actions = 0;
-  bool brushing = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    // Each run starts the job afresh, so the brush never finishes.
-    a->bubbles[4]->setOpacity(0);
-    a->pasteNode->setOpacity(255);
-    director.eventDispatcher().touchBegan(0, harness::worldCentre(a->spaItems[4]));
-    director.mainLoop();
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    frames.run(kFramesPerRun, [&](int i) {
-      director.eventDispatcher().touchMoved(0, mouth + Vec2{i % 2 ? 8.f : -8.f, 0});
-    });
-    state.PauseTiming();
-    brushing = brushing && a->spaItemDragging(4) && a->teethFoam->isVisible();
-    director.eventDispatcher().touchEnded(0, mouth);
-    director.advance(0.6);  // the hint comes back; the next run picks the brush up again
-    state.ResumeTiming();
-  }
-  if (!brushing) state.SkipWithError("the brush was not rubbing in every run");
-  bench::frameCounters(state, kFramesPerRun, actions);
+  bench::measureStretch(
+      state, frames,
+      {.frames = kFramesPerRun,
+       .reach =
+           [&] {
+             // Each run starts the job afresh, so the brush never finishes.
+             a->bubbles[4]->setOpacity(0);
+             a->pasteNode->setOpacity(255);
+             director.eventDispatcher().touchBegan(0, harness::worldCentre(a->spaItems[4]));
+             director.mainLoop();
+             return true;
+           },
+       .play =
+           [&](bench::Frames& f) {
+             f.run(kFramesPerRun, [&](int i) {
+               director.eventDispatcher().touchMoved(0, mouth + Vec2{i % 2 ? 8.f : -8.f, 0});
+             });
+           },
+       .after =
+           [&] {
+             const bool brushing = a->spaItemDragging(4) && a->teethFoam->isVisible();
+             director.eventDispatcher().touchEnded(0, mouth);
+             director.advance(0.6);  // the hint comes back; the next run picks the brush up again
+             return brushing;
+           },
+       .failed = "the brush was not rubbing in every run"});
   if (visit) {
     state.counters["quads"] = static_cast<double>(frames.quads());
     state.counters["commands"] = static_cast<double>(frames.commands());

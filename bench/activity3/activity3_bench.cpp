@@ -15,7 +15,6 @@
 #include "activities/GamePlaySceneGettingReadySchool.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
 #include "engine/view/View.h"
@@ -64,22 +63,17 @@ BENCHMARK(BM_BuildGettingReadySchool)->Unit(benchmark::kMillisecond);
 void perfumeFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
   bench::Frames frames(director, visit);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    toThePerfumesEnd(director);
-    Node* perfume = harness::findNode(director.getRunningScene(), "btn4");
-    if (!perfume || perfume->isVisible()) {
-      state.SkipWithError("the perfume never reached the spray");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    frames.run(kFramesPerRun);
-  }
-  bench::frameCounters(state, kFramesPerRun, actions);
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach =
+                             [&] {
+                               toThePerfumesEnd(director);
+                               Node* perfume =
+                                   harness::findNode(director.getRunningScene(), "btn4");
+                               return perfume && !perfume->isVisible();
+                             },
+                         .unreached = "the perfume never reached the spray"});
 }
 
 void BM_GettingReadyPerfumeEndFrame(benchmark::State& state) {

@@ -10,7 +10,6 @@
 #include "activities/GamePlaySceneItemFinding.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 
 namespace {
 
@@ -48,25 +47,23 @@ Vec2 circling(int frame) {
 void dragFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
   bench::Frames frames(director, visit);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Vec2 from;
-    if (!pickThePencil(director, from)) {
-      state.SkipWithError("the pencil could not be picked up");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    frames.run(kFramesPerRun,
-               [&](int i) { director.eventDispatcher().touchMoved(0, circling(i)); });
-    state.PauseTiming();
-    director.eventDispatcher().touchEnded(0, from);
-    state.ResumeTiming();
-  }
-  bench::frameCounters(state, kFramesPerRun, actions);
+  Vec2 from;
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach = [&] { return pickThePencil(director, from); },
+                         .unreached = "the pencil could not be picked up",
+                         .play =
+                             [&](bench::Frames& f) {
+                               f.run(kFramesPerRun, [&](int i) {
+                                 director.eventDispatcher().touchMoved(0, circling(i));
+                               });
+                             },
+                         .after =
+                             [&] {
+                               director.eventDispatcher().touchEnded(0, from);
+                               return true;
+                             }});
   TextureCache::instance().removeAllTextures();
 }
 

@@ -11,7 +11,6 @@
 #include "activities/GamePlaySceneClassGame.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 
 namespace {
 
@@ -81,36 +80,15 @@ class Player {
 };
 
 // The frames themselves: the scheduler (actions, timelines, particles), with or without
-// building the frame's draw data; `input` moves the finger before a frame, if it is held.
-void measure(benchmark::State& state, Director& director, bool visit,
-             const std::function<void(int)>& input, size_t& actions) {
-  bench::Frames frames(director, visit);
-  actions = director.actionManager().getNumberOfRunningActions();
-  state.ResumeTiming();
-  frames.run(kFramesPerRun, input);
-  state.PauseTiming();
-}
-
-void counters(benchmark::State& state, size_t actions) {
-  bench::frameCounters(state, kFramesPerRun, actions);
-  TextureCache::instance().removeAllTextures();
-}
-
+// building the frame's draw data.
 void shuffleFrames(benchmark::State& state, bool visit) {
   GameBench game;
-  game.director.setDrawingEnabled(false);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Player player(game.director);
-    if (!player.toFirstShuffle()) {
-      state.SkipWithError("the first shuffle was not reached");
-      break;
-    }
-    measure(state, game.director, visit, nullptr, actions);
-    state.ResumeTiming();
-  }
-  counters(state, actions);
+  bench::Frames frames(game.director, visit);
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach = [&] { return Player(game.director).toFirstShuffle(); },
+                         .unreached = "the first shuffle was not reached"});
+  TextureCache::instance().removeAllTextures();
 }
 
 void BM_ClassGameShuffleFrame(benchmark::State& state) {
@@ -126,32 +104,39 @@ BENCHMARK(BM_ClassGameShuffleFrameWithDrawData)->Unit(benchmark::kMillisecond)->
 void colouringFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Player player(director);
-    if (!player.toColouring()) {
-      state.SkipWithError("the colouring page was not reached");
-      break;
-    }
-    // Pencil 0 picked up and rubbed over the cat, one move a frame (120 steps of its 236).
-    GamePlaySceneClassGame* a = player.a;
-    const Vec2 cat = harness::worldCentre(a->colourAreas[0]);
-    director.eventDispatcher().touchBegan(0, harness::worldCentre(a->colourPencils[0]));
-    auto rub = [&](int i) {
-      const float dx = i % 2 ? 30.f : -30.f;
-      director.eventDispatcher().touchMoved(0, cat + Vec2{dx, static_cast<float>(i % 7) * 4});
-    };
-    measure(state, director, visit, rub, actions);
-    director.eventDispatcher().touchEnded(0, cat);
-    if (a->colourAreas[0]->getOpacity() != 255 - kFramesPerRun) {
-      state.SkipWithError("the pencil did not rub the cat every frame");
-      break;
-    }
-    state.ResumeTiming();
-  }
-  counters(state, actions);
+  bench::Frames frames(director, visit);
+  GamePlaySceneClassGame* a = nullptr;
+  Vec2 cat;
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach =
+                             [&] {
+                               Player player(director);
+                               if (!player.toColouring()) return false;
+                               // Pencil 0 picked up and rubbed over the cat, one move a frame (120
+                               // steps of its 236).
+                               a = player.a;
+                               cat = harness::worldCentre(a->colourAreas[0]);
+                               director.eventDispatcher().touchBegan(
+                                   0, harness::worldCentre(a->colourPencils[0]));
+                               return true;
+                             },
+                         .unreached = "the colouring page was not reached",
+                         .play =
+                             [&](bench::Frames& f) {
+                               f.run(kFramesPerRun, [&](int i) {
+                                 const float dx = i % 2 ? 30.f : -30.f;
+                                 director.eventDispatcher().touchMoved(
+                                     0, cat + Vec2{dx, static_cast<float>(i % 7) * 4});
+                               });
+                             },
+                         .after =
+                             [&] {
+                               director.eventDispatcher().touchEnded(0, cat);
+                               return a->colourAreas[0]->getOpacity() == 255 - kFramesPerRun;
+                             },
+                         .failed = "the pencil did not rub the cat every frame"});
+  TextureCache::instance().removeAllTextures();
 }
 
 void BM_ClassGameColouringFrame(benchmark::State& state) {

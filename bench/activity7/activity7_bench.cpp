@@ -9,7 +9,6 @@
 #include "assets/manifest/Eating.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 
 namespace {
 
@@ -51,29 +50,26 @@ bool biteWaits(Director& director, int next) {
 void tableFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
   const bench::Finger finger{director};
   bench::Frames frames(director, visit);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    toTheTable(director);
-    if (!biteWaits(director, 0)) {
-      state.SkipWithError("the play did not reach the table");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int bite = 0; bite < kBitesPerRun; ++bite) {
-      finger.tap(finger.at(eating::node::tableFoods[bite]));  // a frame of its own
-      frames.run(kFramesPerBite - 1);
-    }
-    if (!biteWaits(director, kBitesPerRun)) {
-      state.SkipWithError("the girls did not eat");
-      break;
-    }
-  }
-  bench::frameCounters(state, kFramesPerRun, actions);
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach =
+                             [&] {
+                               toTheTable(director);
+                               return biteWaits(director, 0);
+                             },
+                         .unreached = "the play did not reach the table",
+                         .play =
+                             [&](bench::Frames& f) {
+                               for (int bite = 0; bite < kBitesPerRun; ++bite) {
+                                 // the tap is a frame of its own
+                                 finger.tap(finger.at(eating::node::tableFoods[bite]));
+                                 f.run(kFramesPerBite - 1);
+                               }
+                             },
+                         .after = [&] { return biteWaits(director, kBitesPerRun); },
+                         .failed = "the girls did not eat"});
   TextureCache::instance().removeAllTextures();
 }
 

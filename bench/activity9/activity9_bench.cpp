@@ -6,11 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
 #include "activities/GamePlaySceneSleeping.h"
 #include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 
 namespace {
 
@@ -59,34 +59,36 @@ class Player {
 void puffFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
-  size_t actions = 0;
   bench::Frames frames(director, visit);
-  for (auto _ : state) {
-    state.PauseTiming();
-    Player player(director);
-    if (!player.toPuff()) {
-      state.SkipWithError("the puff's turn was not reached");
-      break;
-    }
-    GamePlaySceneSleeping* a = player.a;
-    const int before = a->faceMask->getOpacity();
-    const Vec2 face = harness::worldCentre(a->faceMask);
-    director.eventDispatcher().touchBegan(0, harness::worldCentre(a->stageButtons[1]));
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    frames.run(kFramesPerRun, [&](int i) {
-      director.eventDispatcher().touchMoved(0, face + Vec2{i % 2 ? 8.f : -8.f, 0});
-    });
-    state.PauseTiming();
-    director.eventDispatcher().touchEnded(0, face);
-    if (a->faceMask->getOpacity() != before + kFramesPerRun) {
-      state.SkipWithError("the puff did not powder the face every frame");
-      break;
-    }
-    state.ResumeTiming();
-  }
-  bench::frameCounters(state, kFramesPerRun, actions);
+  std::optional<Player> player;
+  int before = 0;
+  Vec2 face;
+  bench::measureStretch(
+      state, frames,
+      {.frames = kFramesPerRun,
+       .reach =
+           [&] {
+             player.emplace(director);
+             if (!player->toPuff()) return false;
+             before = player->a->faceMask->getOpacity();
+             face = harness::worldCentre(player->a->faceMask);
+             director.eventDispatcher().touchBegan(
+                 0, harness::worldCentre(player->a->stageButtons[1]));
+             return true;
+           },
+       .unreached = "the puff's turn was not reached",
+       .play =
+           [&](bench::Frames& f) {
+             f.run(kFramesPerRun, [&](int i) {
+               director.eventDispatcher().touchMoved(0, face + Vec2{i % 2 ? 8.f : -8.f, 0});
+             });
+           },
+       .after =
+           [&] {
+             director.eventDispatcher().touchEnded(0, face);
+             return player->a->faceMask->getOpacity() == before + kFramesPerRun;
+           },
+       .failed = "the puff did not powder the face every frame"});
   TextureCache::instance().removeAllTextures();
 }
 
