@@ -83,6 +83,11 @@ LayoutNode sceneRoot(std::string name) {
   return n;
 }
 
+void addChild(LayoutNode& parent, LayoutNode child, int z) {
+  child.localZ = z;
+  parent.children.push_back(std::move(child));
+}
+
 LayoutNode embed(const LayoutDocument& sub, std::string name, Vec2 position) {
   LayoutNode n = sub.root;
   n.name = std::move(name);

@@ -78,6 +78,9 @@ LayoutNode boxGroup(std::string name, Vec2 origin, engine::Size size);
 // The root of a scene's main layout: the design size, anchored in its middle.
 LayoutNode sceneRoot(std::string name);
 
+// Adds `child` as the last child of `parent`, at depth `z` among its siblings.
+void addChild(LayoutNode& parent, LayoutNode child, int z);
+
 // A sub-layout's tree as a child node of another layout: same subtree, new name and place.
 LayoutNode embed(const LayoutDocument& sub, std::string name, Vec2 position);
 

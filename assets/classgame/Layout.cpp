@@ -214,41 +214,37 @@ TB_RECIPE("classgame/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("GameClassRoom");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("ClassBg", classroomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(doorNode(pics), 1);
+  addChild(doc.root, spriteOf("ClassBg", classroomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, doorNode(pics), 1);
   LayoutNode teacher = embed(sub.teacher, m::node::teacher, kTeacherFeet);
   teacher.scaleX = teacher.scaleY = kTeacherScale;
-  add(teacher, 2);
-  add(embed(sub.coin, m::node::gameBg, kPanelBelow), 3);
+  addChild(doc.root, teacher, 2);
+  addChild(doc.root, embed(sub.coin, m::node::gameBg, kPanelBelow), 3);
   for (int k = 0; k < 3; ++k) {
     LayoutNode girl = embed(sub.girls[k], m::node::girls[k], kDoorway);
     girl.visible = false;
     girl.opacity = 0;
     girl.scaleX = girl.scaleY = 0.5f;
-    add(girl, k == 1 ? 4 : 5);  // the middle one stands a step further back
+    addChild(doc.root, girl, k == 1 ? 4 : 5);  // the middle one stands a step further back
   }
-  for (int i = 0; i < 3; ++i) add(boardNode(pics, i), 6);
-  add(embed(sub.piano, m::node::pianoBg, kPanelBelow), 7);
-  add(embed(sub.puzzle, m::node::puzzleBg, kPanelAbove), 8);
-  add(embed(sub.colouring, m::node::colouringBg, kPanelBelow), 9);
-  add(embed(sub.teacherPop, m::node::teacherPop, kTeacherPopTip), 10);
+  for (int i = 0; i < 3; ++i) addChild(doc.root, boardNode(pics, i), 6);
+  addChild(doc.root, embed(sub.piano, m::node::pianoBg, kPanelBelow), 7);
+  addChild(doc.root, embed(sub.puzzle, m::node::puzzleBg, kPanelAbove), 8);
+  addChild(doc.root, embed(sub.colouring, m::node::colouringBg, kPanelBelow), 9);
+  addChild(doc.root, embed(sub.teacherPop, m::node::teacherPop, kTeacherPopTip), 10);
   LayoutNode shineNode = LayoutNode::particle(m::node::shine, "particles/classGameShine.plist");
   shineNode.position = {480, 320};
-  add(shineNode, 11);
+  addChild(doc.root, shineNode, 11);
   LayoutNode mike = embed(sub.mikeHand, m::node::mikeHand, kDoorHand);
   mike.visible = false;
-  add(mike, 12);
+  addChild(doc.root, mike, 12);
   LayoutNode hand = embed(sub.hand, m::node::hand, {0, 0});
   hand.visible = false;
-  add(hand, 12);
+  addChild(doc.root, hand, 12);
   LayoutNode stars =
       LayoutNode::particle(m::node::completion, "particles/classGameComplation.plist");
   stars.position = {480, 180};
-  add(stars, 13);
+  addChild(doc.root, stars, 13);
 
   TimelineBuilder tl;
   people(tl);

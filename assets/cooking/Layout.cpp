@@ -197,24 +197,20 @@ TB_RECIPE("cooking/layouts", 3, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("CookingScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(embed(kitchen, node::soupBg, kOnScreen), 0);
-  add(embed(dining, node::eatingBg, kTableAway), 0);
-  add(scaled(embed(mommy, node::mommy, kMommyFeet), kMommyScale), 1);
+  addChild(doc.root, embed(kitchen, node::soupBg, kOnScreen), 0);
+  addChild(doc.root, embed(dining, node::eatingBg, kTableAway), 0);
+  addChild(doc.root, scaled(embed(mommy, node::mommy, kMommyFeet), kMommyScale), 1);
   LayoutNode knife = buttonOf(node::knife, knifePicture(pics), knifeReady(0));
   knife.anchor = {80.f / 240.f, 12.f / 84.f};  // the middle of the blade's edge
-  add(knife, 2);
-  add(embed(bubble, node::popUp, kMommyBubbleTip), 3);
+  addChild(doc.root, knife, 2);
+  addChild(doc.root, embed(bubble, node::popUp, kMommyBubbleTip), 3);
   LayoutNode shine = LayoutNode::particle(node::shineStar, "particles/cookingShineStar.plist");
   shine.position = kBoardAt + Vec2{0, 30};
-  add(shine, 4);
+  addChild(doc.root, shine, 4);
   LayoutNode shower = LayoutNode::particle(node::completion, "particles/cookingComplation.plist");
   shower.position = {480, 260};
-  add(shower, 4);
-  add(embed(hand, node::hand, kPotCentre), 5);
+  addChild(doc.root, shower, 4);
+  addChild(doc.root, embed(hand, node::hand, kPotCentre), 5);
 
   TimelineBuilder tl;
   knifeHints(tl);

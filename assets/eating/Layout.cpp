@@ -238,42 +238,40 @@ TB_RECIPE("eating/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("EatingScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf(m::node::canteen, canteenPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf(m::node::canteen, canteenPicture(pics), {0, 0}, {0, 0}), 0);
   LayoutNode dining = spriteOf(m::node::diningRoom, diningRoomPicture(pics), {0, 0}, {0, 0});
   dining.visible = false;
-  add(dining, 1);
-  add(scaled(embed(sub.teacher, m::node::teacher, kTeacherAt), kTeacherScale), 2);
+  addChild(doc.root, dining, 1);
+  addChild(doc.root, scaled(embed(sub.teacher, m::node::teacher, kTeacherAt), kTeacherScale), 2);
   for (int g = 0; g < 3; ++g) {
-    add(scaled(embed(sub.girls[g], m::node::girls[g], kGirlWaiting), kGirlScale), 2);
+    addChild(doc.root, scaled(embed(sub.girls[g], m::node::girls[g], kGirlWaiting), kGirlScale), 2);
   }
-  add(spriteOf(m::node::counter, counterPicture(pics), {0, 0}, {0, 0}), 3);
+  addChild(doc.root, spriteOf(m::node::counter, counterPicture(pics), {0, 0}, {0, 0}), 3);
   LayoutNode table = spriteOf(m::node::table, tablePicture(pics), {0, 0}, {0, 0});
   table.visible = false;
-  add(table, 3);
-  for (int g = 0; g < 3; ++g) add(trayNode(pics, g), 4);
-  for (int g = 0; g < 3; ++g) add(embed(sub.fallen[g], m::node::fallenItems[g], kServingTray), 5);
-  for (int r = 0; r < 9; ++r) add(markerNode(r), 5);
-  for (int s = 0; s < 5; ++s) add(spoonNode(pics, s), 6);
+  addChild(doc.root, table, 3);
+  for (int g = 0; g < 3; ++g) addChild(doc.root, trayNode(pics, g), 4);
+  for (int g = 0; g < 3; ++g)
+    addChild(doc.root, embed(sub.fallen[g], m::node::fallenItems[g], kServingTray), 5);
+  for (int r = 0; r < 9; ++r) addChild(doc.root, markerNode(r), 5);
+  for (int s = 0; s < 5; ++s) addChild(doc.root, spoonNode(pics, s), 6);
   for (int i = 0; i < 9; ++i) {
     const int girl = m::eaterOf(i);
     LayoutNode bite =
         buttonOf(m::node::tableFoods[i], foodPicture(foodInSlot(girl, i / 3)), tableSlot(i));
     bite.visible = false;
-    add(bite, 6);
+    addChild(doc.root, bite, 6);
   }
-  add(embed(sub.teacherPop, m::node::teacherPop, kTeacherPopAt), 7);
-  for (int g = 0; g < 3; ++g) add(embed(sub.girlPops[g], m::node::girlPops[g], kGirlPopAt), 7);
-  add(embed(sub.hand, m::node::hand, {0, 0}), 8);
+  addChild(doc.root, embed(sub.teacherPop, m::node::teacherPop, kTeacherPopAt), 7);
+  for (int g = 0; g < 3; ++g)
+    addChild(doc.root, embed(sub.girlPops[g], m::node::girlPops[g], kGirlPopAt), 7);
+  addChild(doc.root, embed(sub.hand, m::node::hand, {0, 0}), 8);
   LayoutNode shine = LayoutNode::particle(m::node::shineStar, "particles/eatingShineStar.plist");
   shine.position = kServingTray;
-  add(shine, 9);
+  addChild(doc.root, shine, 9);
   LayoutNode stars = LayoutNode::particle(m::node::completion, "particles/eatingComplation.plist");
   stars.position = {480, 180};
-  add(stars, 9);
+  addChild(doc.root, stars, 9);
   doc.timeline = mainTimeline();
   writeLayout(out, "scenes/" + std::string(m::file::main), doc);
 });

@@ -549,17 +549,17 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   doc.root = boxGroup(m::node::part2, {0, 0}, {kDesignWidth, kDesignHeight});
   doc.root.visible = false;
   doc.root.opacity = 0;
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("ClassBg", pics.add(kScenes + "/classroom.png", classroomPicture()), {0, 0}, {0, 0}),
+  addChild(
+      doc.root,
+      spriteOf("ClassBg", pics.add(kScenes + "/classroom.png", classroomPicture()), {0, 0}, {0, 0}),
       0);
-  add(spriteOf(m::node::classBoard, defaultBoard(pics), kBoardCentre), 1);
-  add(embed(quiz, m::node::quiz, {0, 0}), 2);
-  add(embed(girl, m::node::girl, kGirlFeet), 3);
-  add(embed(teacher, m::node::teacher, kTeacherOut), 3);
-  add(buttonOf(m::node::chalk, pics.add(kScenes + "/chalk.png", chalkPicture()), kChalkHome), 4);
+  addChild(doc.root, spriteOf(m::node::classBoard, defaultBoard(pics), kBoardCentre), 1);
+  addChild(doc.root, embed(quiz, m::node::quiz, {0, 0}), 2);
+  addChild(doc.root, embed(girl, m::node::girl, kGirlFeet), 3);
+  addChild(doc.root, embed(teacher, m::node::teacher, kTeacherOut), 3);
+  addChild(doc.root,
+           buttonOf(m::node::chalk, pics.add(kScenes + "/chalk.png", chalkPicture()), kChalkHome),
+           4);
   const Rgba colours[4] = {kRed, kBlue, kPurple, kOrange};
   const char32_t icons[4] = {U'\U0001F9E5', U'\U0001F194', U'\U0001F3A8', U'\u2B50'};
   const auto& names = m::node::stepButtons;
@@ -569,9 +569,9 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
                                      stepButtonPicture(colours[i], icons[i])),
                             kStepButtons[i]);
     if (i > 0) b.opacity = 120;  // the steps still to come wait, pale
-    add(b, 5);
+    addChild(doc.root, b, 5);
   }
-  add(embed(card, m::node::card, {-kDesignWidth, 0}), 6);
+  addChild(doc.root, embed(card, m::node::card, {-kDesignWidth, 0}), 6);
 
   ItemGridSpec coatSpec{m::node::coatGrid, m::node::coatItem, kScenes + "/coatGrid", kRed};
   ItemGridSpec boardSpec{m::node::boardGrid, m::node::boardItem, kScenes + "/boardGrid", kGreen};
@@ -582,22 +582,22 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
                                                               : starItems();
     LayoutNode grid = itemGrid(pics, *spec, std::move(items));
     grid.position = kGridAway;
-    add(grid, 7);
+    addChild(doc.root, grid, 7);
   }
   auto mover = [&](const char* name, const std::string& texture) {
     const assetgen::Image* pic = pics.find(texture);
     if (!pic) throw assetgen::RecipeError("first school: " + texture + " is made after its use");
     LayoutNode n = spriteOf(name, Picture{texture, pic->width(), pic->height()}, kGridCentre);
     n.visible = false;
-    add(n, 8);
+    addChild(doc.root, n, 8);
   };
   mover(m::node::coatPreview, kScenes + "/ApplyCoat/1.png");
   mover(m::node::movingBoard, kScenes + "/boardColours/1.png");
   mover(m::node::movingStar, kScenes + "/stars/1.png");
   LayoutNode handNode = embed(hand, m::node::hand, kChalkHome);
   handNode.visible = false;
-  add(handNode, 9);
-  add(embed(dream, m::node::dream, {0, 0}), 10);
+  addChild(doc.root, handNode, 9);
+  addChild(doc.root, embed(dream, m::node::dream, {0, 0}), 10);
 
   TimelineBuilder tl;
   // The step buttons: the waiting one pulses; those still to come are pale until their turn.

@@ -146,27 +146,23 @@ TB_RECIPE("firstschool/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("FirstSchoolDay");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Bedroom", bedroomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(embed(sub.flower, m::node::flower, {445, 330}), 1);
-  add(clockNode(pics), 1);
-  add(embed(sub.mommy, m::node::mommy, kMommyAway), 2);
+  addChild(doc.root, spriteOf("Bedroom", bedroomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, embed(sub.flower, m::node::flower, {445, 330}), 1);
+  addChild(doc.root, clockNode(pics), 1);
+  addChild(doc.root, embed(sub.mommy, m::node::mommy, kMommyAway), 2);
   LayoutNode seated = embed(sub.seatedGirl, m::node::sittingGirl, kSeatedGirlWaist);
   seated.rotation = -66;  // asleep, her head on the pillow
-  add(seated, 2);
-  add(spriteOf("Blanket", blanketPicture(pics), {295, 190}), 3);
-  add(zzzNode(pics), 3);
-  add(embed(sub.popUp1, m::node::popUp[0], {745, 402}), 4);
-  add(embed(sub.popUp2, m::node::popUp[1], {270, 386}), 4);
-  add(embed(sub.part2, m::node::part2, {0, 0}), 5);
-  add(embed(sub.cloud, m::node::cloud, {0, 0}), 6);
+  addChild(doc.root, seated, 2);
+  addChild(doc.root, spriteOf("Blanket", blanketPicture(pics), {295, 190}), 3);
+  addChild(doc.root, zzzNode(pics), 3);
+  addChild(doc.root, embed(sub.popUp1, m::node::popUp[0], {745, 402}), 4);
+  addChild(doc.root, embed(sub.popUp2, m::node::popUp[1], {270, 386}), 4);
+  addChild(doc.root, embed(sub.part2, m::node::part2, {0, 0}), 5);
+  addChild(doc.root, embed(sub.cloud, m::node::cloud, {0, 0}), 6);
   LayoutNode stars =
       LayoutNode::particle(m::node::completion, "particles/firstSchoolComplation.plist");
   stars.position = {480, 180};
-  add(stars, 7);
+  addChild(doc.root, stars, 7);
   doc.timeline = mainTimeline();
   writeLayout(out, "scenes/" + std::string(m::file::main), doc);
 });

@@ -259,52 +259,53 @@ TB_RECIPE("gettingready/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("GettingReady");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(embed(sub.flower, m::node::flower, kFlowersAt), 1);
-  add(embed(sub.perfume, m::node::perfume, kSprayAt), 1);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, embed(sub.flower, m::node::flower, kFlowersAt), 1);
+  addChild(doc.root, embed(sub.perfume, m::node::perfume, kSprayAt), 1);
   LayoutNode mommy = embed(sub.mommy, m::node::mommy, kMommyFeet);
   mommy.scaleX = mommy.scaleY = kMommyScale;
-  add(mommy, 2);
+  addChild(doc.root, mommy, 2);
   LayoutNode girlNode = embed(sub.girl, m::node::girl, kGirlFeet);
   girlNode.scaleX = girlNode.scaleY = kGirlScale;
-  add(girlNode, 3);
+  addChild(doc.root, girlNode, 3);
   const Vec2 dummies[3] = {girlFace(), girlBody(), girlFeetCentre()};
   for (int i = 0; i < 3; ++i) {
     LayoutNode d = LayoutNode::group(m::node::dummies[i]);
     d.position = dummies[i];
-    add(d, 3);
+    addChild(doc.root, d, 3);
   }
-  add(combNode(pics), 4);
-  add(mistNode(pics), 4);
-  for (int i = 0; i < 5; ++i) add(stepButton(pics, i), 5);
-  add(embed(sub.glasses, m::node::glassesBoard, kBoardAway), 6);
-  add(embed(sub.tail, m::node::tailBoard, kBoardAway), 6);
-  add(grid(pics, m::node::glassesGrid, m::node::glassesItem, "glassesGrid", kBlue, glassesItems()),
+  addChild(doc.root, combNode(pics), 4);
+  addChild(doc.root, mistNode(pics), 4);
+  for (int i = 0; i < 5; ++i) addChild(doc.root, stepButton(pics, i), 5);
+  addChild(doc.root, embed(sub.glasses, m::node::glassesBoard, kBoardAway), 6);
+  addChild(doc.root, embed(sub.tail, m::node::tailBoard, kBoardAway), 6);
+  addChild(
+      doc.root,
+      grid(pics, m::node::glassesGrid, m::node::glassesItem, "glassesGrid", kBlue, glassesItems()),
       7);
-  add(grid(pics, m::node::coatGrid, m::node::dressItem, "dressGrid", kPink, dressItems(girl, pics)),
+  addChild(
+      doc.root,
+      grid(pics, m::node::coatGrid, m::node::dressItem, "dressGrid", kPink, dressItems(girl, pics)),
       7);
-  add(grid(pics, m::node::shoesGrid, m::node::shoesItem, "shoesGrid", kOrange,
-           shoesItems(girl, pics)),
-      7);
-  add(mover(pics, m::node::glassesMoving, kDressUp + "/glasses/1.png"), 8);
-  add(mover(pics, m::node::dressMoving, kDressUp + "/Dresses/1.png"), 8);
-  add(mover(pics, m::node::shoesMoving, kDressUp + "/shoes/1.png"), 8);
+  addChild(doc.root,
+           grid(pics, m::node::shoesGrid, m::node::shoesItem, "shoesGrid", kOrange,
+                shoesItems(girl, pics)),
+           7);
+  addChild(doc.root, mover(pics, m::node::glassesMoving, kDressUp + "/glasses/1.png"), 8);
+  addChild(doc.root, mover(pics, m::node::dressMoving, kDressUp + "/Dresses/1.png"), 8);
+  addChild(doc.root, mover(pics, m::node::shoesMoving, kDressUp + "/shoes/1.png"), 8);
   LayoutNode hand = embed(sub.hand, m::node::hand, kTailAt + Vec2{-55, 132});
   hand.visible = false;
-  add(hand, 9);
+  addChild(doc.root, hand, 9);
   LayoutNode indicator = embed(sub.indicator, m::node::handIndicator, m::place::perfumeHome);
   indicator.visible = false;
-  add(indicator, 9);
+  addChild(doc.root, indicator, 9);
   LayoutNode sparkle = LayoutNode::particle(m::node::tailParticle, m::file::tailParticle);
   sparkle.position = girlFace() + Vec2{0, 30};
-  add(sparkle, 10);
+  addChild(doc.root, sparkle, 10);
   LayoutNode stars = LayoutNode::particle(m::node::completion, m::file::completion);
   stars.position = {480, 180};
-  add(stars, 10);
+  addChild(doc.root, stars, 10);
   doc.timeline = mainTimeline();
   writeLayout(out, "scenes/" + std::string(m::file::main), doc);
 });

@@ -199,32 +199,29 @@ TB_RECIPE("itemfinding/layouts", 3, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("ItemFinding");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
   // Drawn in this order: the mother waits behind the door; a dragged thing passes in front
   // of the girl and the bag; the star glows behind the thing it marks.
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
   LayoutNode mommy = scaled(embed(sub.mommy, m::node::mommy, kMommyBehindDoor), kMommyScale);
   mommy.visible = false;
-  add(mommy, 0);
-  add(spriteOf("Door", doorPicture(pics), kDoorHinge, {1.0f, 0.0f}), 0);
-  add(scaled(embed(sub.girl, m::node::girl, kGirlFeet), kGirlScale), 0);
-  add(embed(sub.bag, m::node::bag, kBagCentre - Vec2{95, 88}), 0);
+  addChild(doc.root, mommy, 0);
+  addChild(doc.root, spriteOf("Door", doorPicture(pics), kDoorHinge, {1.0f, 0.0f}), 0);
+  addChild(doc.root, scaled(embed(sub.girl, m::node::girl, kGirlFeet), kGirlScale), 0);
+  addChild(doc.root, embed(sub.bag, m::node::bag, kBagCentre - Vec2{95, 88}), 0);
   LayoutNode star = spriteOf(m::node::pickStar, pickStar(pics), m::place::itemHomes[0]);
   star.visible = false;
-  add(star, 0);
+  addChild(doc.root, star, 0);
   for (int i = 0; i < m::kItemCount; ++i) {
-    add(spriteOf(m::node::items[i], items[static_cast<size_t>(i)], m::place::itemHomes[i]), 0);
+    addChild(doc.root,
+             spriteOf(m::node::items[i], items[static_cast<size_t>(i)], m::place::itemHomes[i]), 0);
   }
-  add(embed(sub.popUp, m::node::popUp, kGirlBubbleTip), 2);
-  add(embed(sub.popUp1, m::node::popUp1, kMommyBubbleTip), 2);
-  add(embed(sub.hand, m::node::hand, kHandAt), 3);
+  addChild(doc.root, embed(sub.popUp, m::node::popUp, kGirlBubbleTip), 2);
+  addChild(doc.root, embed(sub.popUp1, m::node::popUp1, kMommyBubbleTip), 2);
+  addChild(doc.root, embed(sub.hand, m::node::hand, kHandAt), 3);
   LayoutNode shower =
       LayoutNode::particle(m::node::completion, "particles/itemFindingComplation.plist");
   shower.position = {480, 200};
-  add(shower, 3);
+  addChild(doc.root, shower, 3);
 
   TimelineBuilder tl;
   highlights(tl);

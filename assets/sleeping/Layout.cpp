@@ -219,47 +219,50 @@ TB_RECIPE("sleeping/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("SleepingScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(embed(sub.flower, m::node::flower, kFlowersAt), 1);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, embed(sub.flower, m::node::flower, kFlowersAt), 1);
   LayoutNode mommy = embed(sub.mommy, m::node::mommy, kMommyFeet);
   mommy.scaleX = mommy.scaleY = kMommyScale;
-  add(mommy, 2);
+  addChild(doc.root, mommy, 2);
   LayoutNode girlNode = embed(sub.girl, m::node::girl, kGirlFeet);
   girlNode.scaleX = girlNode.scaleY = kGirlScale;
-  add(girlNode, 3);
-  add(faceMaskNode(pics), 4);
-  add(embed(sub.shine, m::node::shine, girlHead()), 4);
-  for (int i = 0; i < 5; ++i) add(stageButton(pics, i), 5);
-  add(particleAt(m::node::shineStar, m::file::shineStar, girlWaist() + Vec2{0, 40}), 5);
-  add(particleAt(m::node::capStar, m::file::capStar, girlHead() + Vec2{0, 50}), 5);
-  add(embed(sub.phone, m::node::phone, kPhoneAway), 6);
-  add(embed(sub.mobilePop, m::node::mobilePop, kPopAt), 6);
-  add(embed(sub.music, m::node::music, kMusicAway), 6);
+  addChild(doc.root, girlNode, 3);
+  addChild(doc.root, faceMaskNode(pics), 4);
+  addChild(doc.root, embed(sub.shine, m::node::shine, girlHead()), 4);
+  for (int i = 0; i < 5; ++i) addChild(doc.root, stageButton(pics, i), 5);
+  addChild(doc.root, particleAt(m::node::shineStar, m::file::shineStar, girlWaist() + Vec2{0, 40}),
+           5);
+  addChild(doc.root, particleAt(m::node::capStar, m::file::capStar, girlHead() + Vec2{0, 50}), 5);
+  addChild(doc.root, embed(sub.phone, m::node::phone, kPhoneAway), 6);
+  addChild(doc.root, embed(sub.mobilePop, m::node::mobilePop, kPopAt), 6);
+  addChild(doc.root, embed(sub.music, m::node::music, kMusicAway), 6);
   std::vector<assetgen::Image> dresses, caps;
   for (int n = 1; n <= manifest::nightwear::kChoices; ++n) {
     dresses.push_back(nightDressItem(n));
     caps.push_back(nightCapItem(n));
   }
-  add(grid(pics, m::node::dressGrid, m::node::dressItem, "dressGrid", kPink, std::move(dresses)),
+  addChild(
+      doc.root,
+      grid(pics, m::node::dressGrid, m::node::dressItem, "dressGrid", kPink, std::move(dresses)),
       7);
-  add(grid(pics, m::node::capGrid, m::node::capItem, "capGrid", kPurple, std::move(caps)), 7);
-  add(mover(m::node::dressMove, m::texture::dresses, nightDressPicture(1), nightDressAnchor()), 8);
-  add(mover(m::node::capMove, m::texture::caps, nightCapPicture(1), nightCapAnchor()), 8);
+  addChild(doc.root,
+           grid(pics, m::node::capGrid, m::node::capItem, "capGrid", kPurple, std::move(caps)), 7);
+  addChild(doc.root,
+           mover(m::node::dressMove, m::texture::dresses, nightDressPicture(1), nightDressAnchor()),
+           8);
+  addChild(doc.root,
+           mover(m::node::capMove, m::texture::caps, nightCapPicture(1), nightCapAnchor()), 8);
   // The hands: on the first phone key, on the puff, on the music box's first key.
   LayoutNode hand = embed(sub.hand, m::node::hand, kPhoneIn - Vec2{150, 215} + Vec2{63, 107});
   hand.visible = false;
-  add(hand, 9);
+  addChild(doc.root, hand, 9);
   LayoutNode puffHand = embed(sub.puffHand, m::node::btnHand, m::place::puffHome);
   puffHand.visible = false;
-  add(puffHand, 9);
+  addChild(doc.root, puffHand, 9);
   LayoutNode musicHand = embed(sub.musicHand, m::node::sleepHand, musicKeyAt(0));
   musicHand.visible = false;
-  add(musicHand, 9);
-  add(particleAt(m::node::completion, m::file::completion, {480, 180}), 10);
+  addChild(doc.root, musicHand, 9);
+  addChild(doc.root, particleAt(m::node::completion, m::file::completion, {480, 180}), 10);
   doc.timeline = mainTimeline();
   writeLayout(out, "scenes/" + std::string(m::file::main), doc);
 });

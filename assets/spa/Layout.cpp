@@ -264,51 +264,53 @@ TB_RECIPE("spa/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("SpaScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Bathroom", bathroomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Bathroom", bathroomPicture(pics), {0, 0}, {0, 0}), 0);
   LayoutNode g = embed(girl, m::node::girl, kGirlFeet);
   g.scaleX = g.scaleY = kGirlScale;
-  add(g, 1);
-  add(patch(pics, m::node::bubbles[0], "foamHair", foamPicture(230, 100, 11), kHairPatch), 2);
-  add(patch(pics, m::node::bubbles[1], "foamBody", foamPicture(200, 120, 12), kBodyPatch), 2);
-  add(patch(pics, m::node::bubbles[2], "dropsHair", dropsPicture(230, 110, 13),
-            kHairPatch + Vec2{0, -4}),
-      2);
-  add(patch(pics, m::node::bubbles[3], "dropsBody", dropsPicture(210, 130, 14), kBodyPatch), 2);
-  add(patch(pics, m::node::bubbles[4], "foamMouth", foamPicture(112, 64, 15), kMouth), 2);
+  addChild(doc.root, g, 1);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[0], "foamHair", foamPicture(230, 100, 11), kHairPatch), 2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[1], "foamBody", foamPicture(200, 120, 12), kBodyPatch), 2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[2], "dropsHair", dropsPicture(230, 110, 13),
+                 kHairPatch + Vec2{0, -4}),
+           2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[3], "dropsBody", dropsPicture(210, 130, 14), kBodyPatch),
+           2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[4], "foamMouth", foamPicture(112, 64, 15), kMouth), 2);
   LayoutNode teeth = LayoutNode::particle(m::node::teethFoam, "particles/spaTeethBubble.plist");
   teeth.position = kMouth;
   teeth.visible = false;
-  add(teeth, 2);
+  addChild(doc.root, teeth, 2);
   LayoutNode mask =
       boxGroup(m::node::girlMask,
                kFaceMask - Vec2{kFaceMaskSize.width / 2, kFaceMaskSize.height / 2}, kFaceMaskSize);
-  add(mask, 3);
+  addChild(doc.root, mask, 3);
   LayoutNode spray = LayoutNode::particle("ShowerSpray", "particles/spaShowerWater.plist");
   spray.position = kSpray;
   spray.visible = false;
-  add(spray, 3);
+  addChild(doc.root, spray, 3);
   LayoutNode spit = spriteOf("Spit", pics.add(kScenes + "/spit.png", spitPicture()), kSpitFrom,
                              {8.f / 290.f, 1.f - 30.f / 140.f});
   spit.visible = false;
-  add(spit, 3);
+  addChild(doc.root, spit, 3);
   addTools(pics, doc);
   LayoutNode drop =
       spriteOf("PasteDrop", pics.add(kScenes + "/pasteDrop.png", pasteDropPicture()), {0, 0});
   drop.visible = false;
-  add(drop, 5);
-  add(embed(faceWash, m::node::faceWash, {0, 0}), 6);
+  addChild(doc.root, drop, 5);
+  addChild(doc.root, embed(faceWash, m::node::faceWash, {0, 0}), 6);
   LayoutNode handNode = embed(hand, m::node::hand, {0, 0});
   handNode.visible = false;
-  add(handNode, 7);
-  add(embed(tub, m::node::bath, {0, 0}), 8);
-  add(embed(cloud, m::node::cloud, {0, 0}), 9);
+  addChild(doc.root, handNode, 7);
+  addChild(doc.root, embed(tub, m::node::bath, {0, 0}), 8);
+  addChild(doc.root, embed(cloud, m::node::cloud, {0, 0}), 9);
   LayoutNode stars = LayoutNode::particle(m::node::completion, "particles/spaComplation.plist");
   stars.position = {480, 120};
-  add(stars, 10);
+  addChild(doc.root, stars, 10);
   doc.timeline = mainTimeline();
   writeLayout(out, "scenes/" + std::string(m::file::main), doc);
 });
