@@ -10,8 +10,10 @@
 
 #include "engine/core/Scene.h"
 #include "engine/harness/NodeFinder.h"
+#include "engine/input/Menu.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "shell/LevelUp.h"
 #include "tests/scene/GameFixture.h"
 #include "tests/scene/PoseChecks.h"
 
@@ -86,6 +88,28 @@ class ActivityFixture : public GameFixture {
       ASSERT_EQ(e.seen.size(), 1u) << e.what;
       EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
     }
+  }
+
+  // The level-complete overlay over the activity; null until it has come.
+  LevelUp* overlay() const {
+    for (engine::Node* c : a->getChildren()) {
+      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
+    }
+    return nullptr;
+  }
+  // The activity handed over to its level-complete overlay: the overlay on top, with the
+  // activity's number, the activity's home, next and sound buttons hidden, and no asset
+  // missing on the way.
+  void expectTheOverlayTookOver(int activityNumber) {
+    LevelUp* levelUp = overlay();
+    ASSERT_NE(levelUp, nullptr) << "no level-complete overlay";
+    EXPECT_EQ(levelUp->activityNumber, activityNumber);
+    EXPECT_EQ(levelUp->getLocalZOrder(), 20);
+    EXPECT_TRUE(a->handedOver());
+    EXPECT_FALSE(a->homeButton->isVisible());
+    EXPECT_FALSE(a->nextButton->isVisible());
+    EXPECT_FALSE(a->soundMenu->isVisible());
+    EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
   }
 
   // --- the trace since `mark()` (GameFixture)

@@ -7,7 +7,6 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "framework/Music.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity2/SpaFixture.h"
 
 namespace tumbleberry::testing {
@@ -278,16 +277,7 @@ TEST_F(SpaStagesTest, TheTowelGoesToHerSheComesOutDressedAndTheOverlayShowsActiv
                         {6, effect("sounds/when-star-particles-show.mp3"), "the stars' sound"}});
   // The overlay comes at 7.5 s and starts its own entrance a frame later.
   EXPECT_NEAR(now(), due(t0 + 7.5) + 1 / 60.0, 1e-9);
-  LevelUp* overlay = nullptr;
-  for (engine::Node* c : a->getChildren()) {
-    if (auto* l = dynamic_cast<LevelUp*>(c)) overlay = l;
-  }
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->activityNumber, 2);
-  EXPECT_EQ(overlay->getLocalZOrder(), 20);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(2);
 }
 
 }  // namespace

@@ -189,16 +189,8 @@ TEST_F(GettingReadyPerfumeTest, OnTheSprayThePerfumeSpraysAndTheOverlayComesWith
   EXPECT_TRUE(a->completionParticle->isActive());
   EXPECT_EQ(overlay(), nullptr) << "too early";
   run(1.55);
-  LevelUp* levelUp = overlay();
-  ASSERT_NE(levelUp, nullptr);
-  EXPECT_EQ(levelUp->activityNumber, 3);
-  EXPECT_EQ(levelUp->getLocalZOrder(), 20);
-  EXPECT_TRUE(a->handedOver());
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
   EXPECT_FALSE(a->cameraButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(3);
 }
 
 }  // namespace

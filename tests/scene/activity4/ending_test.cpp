@@ -7,7 +7,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/store/Settings.h"
 #include "framework/Music.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity4/ItemFindingFixture.h"
 
 namespace tumbleberry::testing {
@@ -15,12 +14,6 @@ namespace {
 
 class ItemFindingEndingTest : public ItemFindingFixture {
  protected:
-  LevelUp* overlay() const {
-    for (engine::Node* c : a->getChildren()) {
-      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
-    }
-    return nullptr;
-  }
   // The values of one field of the events of this kind (and file) since the mark.
   std::vector<std::string> valuesOf(const std::string& kind, const std::string& field,
                                     const std::string& file = "") const {
@@ -99,14 +92,7 @@ TEST_F(ItemFindingEndingTest, TwelveThingsInTheirOrderThenTheMotherAndTheOverlay
   EXPECT_FALSE(a->pickStarNode->isVisible());
   EXPECT_TRUE(since({"clip", {{"clip", "ItemAni11"}}}).empty());
 
-  LevelUp* levelUp = overlay();
-  ASSERT_NE(levelUp, nullptr);
-  EXPECT_EQ(levelUp->activityNumber, 4);
-  EXPECT_EQ(levelUp->getLocalZOrder(), 20);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(4);
 }
 
 // Home stores 4 and stops every pending row of whatever sequence is on its way: nothing of

@@ -9,7 +9,6 @@
 #include "engine/harness/TraceLog.h"
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/activity8/CookingFixture.h"
 
@@ -42,12 +41,6 @@ class CookingTableTest : public CookingFixture {
         out.push_back(engine::harness::TraceLog::valueText(*f));
     }
     return out;
-  }
-  LevelUp* overlay() const {
-    for (engine::Node* c : a->getChildren()) {
-      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
-    }
-    return nullptr;
   }
 };
 
@@ -204,13 +197,7 @@ TEST_F(CookingTableTest, AfterTheThirdSipTheOverlayTakesOverWithNumberEight) {
   run(1.8);
   EXPECT_EQ(overlay(), nullptr) << "too early";
   run(0.2);
-  LevelUp* levelUp = overlay();
-  ASSERT_NE(levelUp, nullptr);
-  EXPECT_EQ(levelUp->activityNumber, 8);
-  EXPECT_EQ(levelUp->getLocalZOrder(), 20);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(8);
 }
 
 // What a touch touches at the table before its stage (or after it): nothing but the sparkle.
