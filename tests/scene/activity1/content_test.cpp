@@ -22,38 +22,35 @@ class FirstDayContentTest : public FirstDayFixture {};
 
 TEST_F(FirstDayContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"clockNode", a->clockNode},
-      {"cloudTimeline", a->cloudTimeline},
-      {"flowerTimeline", a->flowerTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"seatedGirlFaceTimeline", a->seatedGirlFaceTimeline},
-      {"popUpTimelines[0]", a->popUpTimelines[0]},
-      {"popUpTimelines[1]", a->popUpTimelines[1]},
-      {"part2Timeline", a->part2Timeline},
-      {"dreamTimeline", a->dreamTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"teacherFaceTimeline", a->teacherFaceTimeline},
-      {"cardTimeline", a->cardTimeline},
-      {"quizTimeline", a->quizTimeline},
-      {"coatBodyPart", a->coatBodyPart},
-      {"leftArmTopPart", a->leftArmTopPart},
-      {"leftArmCenterPart", a->leftArmCenterPart},
-      {"rightArmTopPart", a->rightArmTopPart},
-      {"rightArmCenterPart", a->rightArmCenterPart},
-      {"idCardNode", a->idCardNode},
-      {"chalkNode", a->chalkNode},
-      {"penNode", a->penNode},
-      {"coatPreview", a->coatPreview},
-      {"movingBoard", a->movingBoard},
-      {"classBoard", a->classBoard},
-      {"movingStar", a->movingStar},
-      {"quizStar", a->quizStar},
-      {"quizHintParticle", a->quizHintParticle},
-      {"handPointer", a->handPointer},
-      {"completionParticle", a->completionParticle},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"clockNode", a->clockNode},
+                  {"cloudTimeline", a->cloudTimeline},
+                  {"flowerTimeline", a->flowerTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"seatedGirlFaceTimeline", a->seatedGirlFaceTimeline},
+                  {"popUpTimelines[0]", a->popUpTimelines[0]},
+                  {"popUpTimelines[1]", a->popUpTimelines[1]},
+                  {"part2Timeline", a->part2Timeline},
+                  {"dreamTimeline", a->dreamTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"teacherFaceTimeline", a->teacherFaceTimeline},
+                  {"cardTimeline", a->cardTimeline},
+                  {"quizTimeline", a->quizTimeline},
+                  {"coatBodyPart", a->coatBodyPart},
+                  {"leftArmTopPart", a->leftArmTopPart},
+                  {"leftArmCenterPart", a->leftArmCenterPart},
+                  {"rightArmTopPart", a->rightArmTopPart},
+                  {"rightArmCenterPart", a->rightArmCenterPart},
+                  {"idCardNode", a->idCardNode},
+                  {"chalkNode", a->chalkNode},
+                  {"penNode", a->penNode},
+                  {"coatPreview", a->coatPreview},
+                  {"movingBoard", a->movingBoard},
+                  {"classBoard", a->classBoard},
+                  {"movingStar", a->movingStar},
+                  {"quizStar", a->quizStar},
+                  {"quizHintParticle", a->quizHintParticle},
+                  {"handPointer", a->handPointer},
+                  {"completionParticle", a->completionParticle}});
   for (int i = 0; i < 4; ++i) EXPECT_NE(a->stepButtons[i], nullptr) << "step button " << i;
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   EXPECT_EQ(a->chalkNode->getPosition(), engine::Vec2(52.05f, 197.15f));
@@ -121,12 +118,7 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
       movedByPress(a->part2Node, a->chalkNode, {"btn4", "HandPointer"}, {.countHidden = true}),
       Diff{});
   run(0.5);
-  dragChalkTo(target(0));
-  runUntil(clipEvent("ChockAni"), 4);
-  dragChalkTo(target(1));
-  runUntil(clipEvent("ChockAni"), 9);
-  dragChalkTo(target(1));
-  runUntil(clipEvent("btnAni5"), 6);
+  chalkTheAnswers();
   EXPECT_EQ(pressAndCompare(a->stepButtons[3], "btn5"), Diff{});  // 640
 }
 

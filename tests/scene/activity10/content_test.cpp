@@ -21,34 +21,31 @@ class BedtimeContentTest : public BedtimeFixture {};
 
 TEST_F(BedtimeContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"flowerTimeline", a->flowerTimeline},
-      {"popUpTimeline", a->popUpTimeline},
-      {"clockTimeline", a->clockTimeline},
-      {"girlTimeline", a->girlTimeline},
-      {"girlEyeMask", a->girlEyeMask},
-      {"dressSprite", a->dressSprite},
-      {"capSprite", a->capSprite},
-      {"mommyTimeline", a->mommyTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"mommyEyeMask", a->mommyEyeMask},
-      {"milkTimeline", a->milkTimeline},
-      {"bookTimeline", a->bookTimeline},
-      {"bookPage", a->bookPage},
-      {"maskGrid", a->maskGrid},
-      {"maskGridClose", a->maskGridClose},
-      {"nightClockTimeline", a->nightClockTimeline},
-      {"clockNode", a->clockNode},
-      {"endOverlayTimeline", a->endOverlayTimeline},
-      {"overlayHome", a->overlayHome},
-      {"overlayReplay", a->overlayReplay},
-      {"overlayCapture", a->overlayCapture},
-      {"lastFlowerParticle", a->lastFlowerParticle},
-      {"completionParticle", a->completionParticle},
-      {"handPointer", a->handPointer},
-      {"cameraButton", a->cameraButton},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"flowerTimeline", a->flowerTimeline},
+                  {"popUpTimeline", a->popUpTimeline},
+                  {"clockTimeline", a->clockTimeline},
+                  {"girlTimeline", a->girlTimeline},
+                  {"girlEyeMask", a->girlEyeMask},
+                  {"dressSprite", a->dressSprite},
+                  {"capSprite", a->capSprite},
+                  {"mommyTimeline", a->mommyTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"mommyEyeMask", a->mommyEyeMask},
+                  {"milkTimeline", a->milkTimeline},
+                  {"bookTimeline", a->bookTimeline},
+                  {"bookPage", a->bookPage},
+                  {"maskGrid", a->maskGrid},
+                  {"maskGridClose", a->maskGridClose},
+                  {"nightClockTimeline", a->nightClockTimeline},
+                  {"clockNode", a->clockNode},
+                  {"endOverlayTimeline", a->endOverlayTimeline},
+                  {"overlayHome", a->overlayHome},
+                  {"overlayReplay", a->overlayReplay},
+                  {"overlayCapture", a->overlayCapture},
+                  {"lastFlowerParticle", a->lastFlowerParticle},
+                  {"completionParticle", a->completionParticle},
+                  {"handPointer", a->handPointer},
+                  {"cameraButton", a->cameraButton}});
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(a->fruitNodes[i], nullptr) << "fruit " << i;
     EXPECT_NE(a->fruitTargets[i], nullptr) << "target " << i;
@@ -128,12 +125,7 @@ TEST_F(BedtimeRestPoseTest, TheStageButtonsFramesAreRestPosesOfTheRoom) {
   toFirstStage();
   EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // 70
   runUntil(clipEvent("jugAni"), 1.4);
-  tapNode(a->milkItems[0]);
-  runUntil(clipEvent("SpoonAni"), 3.4);
-  tapNode(a->milkItems[1]);
-  runUntil(clipEvent("MilkGlassAni"), 4.7);
-  tapNode(a->milkItems[2]);
-  runUntil(clipEvent("fruitAni0"), 7.6);
+  makeTheMilk();
   feed(4);
   runUntil(clipEvent("btnAni1"), 4.1);
   EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[1], {"btn1"}), Diff{});  // 220
