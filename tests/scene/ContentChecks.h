@@ -16,6 +16,13 @@
 
 namespace tumbleberry::testing {
 
+// What the scene binds from its layouts (nodes, timelines, particles), each with the name a
+// failure gives: every one found.
+using Bound = std::vector<std::pair<std::string, const void*>>;
+inline void expectAllBound(const Bound& bound) {
+  for (const auto& [name, p] : bound) EXPECT_NE(p, nullptr) << name;
+}
+
 // Things a finger must be able to touch, each with the name a failure gives.
 using Touchables = std::vector<std::pair<std::string, const engine::Node*>>;
 

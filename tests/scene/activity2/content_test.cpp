@@ -22,28 +22,25 @@ class SpaContentTest : public SpaFixture {};
 
 TEST_F(SpaContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"girlBodyTimeline", a->girlBodyTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"pasteNode", a->pasteNode},
-      {"faceWashTimeline", a->faceWashTimeline},
-      {"girlMask", a->girlMask},
-      {"faceFoam", a->faceFoam},
-      {"faceWater", a->faceWater},
-      {"cloudTimeline", a->cloudTimeline},
-      {"tubTimeline", a->tubTimeline},
-      {"bathGirlBodyTimeline", a->bathGirlBodyTimeline},
-      {"bathGirlFaceTimeline", a->bathGirlFaceTimeline},
-      {"bathPopUpTimeline", a->bathPopUpTimeline},
-      {"bathDressUpper", a->bathDressUpper},
-      {"bathHandDress", a->bathHandDress},
-      {"bathDressDown", a->bathDressDown},
-      {"handPointerTimeline", a->handPointerTimeline},
-      {"bathHandPointer", a->bathHandPointer},
-      {"teethFoam", a->teethFoam},
-      {"completionParticle", a->completionParticle},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"girlBodyTimeline", a->girlBodyTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"pasteNode", a->pasteNode},
+                  {"faceWashTimeline", a->faceWashTimeline},
+                  {"girlMask", a->girlMask},
+                  {"faceFoam", a->faceFoam},
+                  {"faceWater", a->faceWater},
+                  {"cloudTimeline", a->cloudTimeline},
+                  {"tubTimeline", a->tubTimeline},
+                  {"bathGirlBodyTimeline", a->bathGirlBodyTimeline},
+                  {"bathGirlFaceTimeline", a->bathGirlFaceTimeline},
+                  {"bathPopUpTimeline", a->bathPopUpTimeline},
+                  {"bathDressUpper", a->bathDressUpper},
+                  {"bathHandDress", a->bathHandDress},
+                  {"bathDressDown", a->bathDressDown},
+                  {"handPointerTimeline", a->handPointerTimeline},
+                  {"bathHandPointer", a->bathHandPointer},
+                  {"teethFoam", a->teethFoam},
+                  {"completionParticle", a->completionParticle}});
   for (int i = 0; i < 6; ++i) {
     ASSERT_NE(a->spaItems[i], nullptr) << "body tool " << i;
     ASSERT_NE(a->bathArms[i], nullptr) << "bare arm " << i;

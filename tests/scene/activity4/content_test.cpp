@@ -22,21 +22,18 @@ class ItemFindingContentTest : public ItemFindingFixture {};
 
 TEST_F(ItemFindingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"girlTimeline", a->girlTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"mommyTimeline", a->mommyTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"popUpTimeline", a->popUpTimeline},
-      {"popUpItemSprite", a->popUpItemSprite},
-      {"popUp1Timeline", a->popUp1Timeline},
-      {"bagTimeline", a->bagTimeline},
-      {"magicStarParticle", a->magicStarParticle},
-      {"pickStarNode", a->pickStarNode},
-      {"handPointer", a->handPointer},
-      {"completionParticle", a->completionParticle},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"girlTimeline", a->girlTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"mommyTimeline", a->mommyTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"popUpTimeline", a->popUpTimeline},
+                  {"popUpItemSprite", a->popUpItemSprite},
+                  {"popUp1Timeline", a->popUp1Timeline},
+                  {"bagTimeline", a->bagTimeline},
+                  {"magicStarParticle", a->magicStarParticle},
+                  {"pickStarNode", a->pickStarNode},
+                  {"handPointer", a->handPointer},
+                  {"completionParticle", a->completionParticle}});
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   // Set up as the design says: nothing ready or held, the marker and the hand hidden, the
   // bag's burst stopped, each thing's home read from the layout.

@@ -24,27 +24,26 @@ class ClassGameContentTest : public ClassGameFixture {};
 
 TEST_F(ClassGameContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  std::vector<std::pair<std::string, const void*>> members = {
-      {"doorNode", a->doorNode},
-      {"teacherTimeline", a->teacherTimeline},
-      {"teacherFaceTimeline", a->teacherFaceTimeline},
-      {"teacherPopTimeline", a->teacherPopTimeline},
-      {"coinTimeline", a->coinTimeline},
-      {"coinNode", a->coinNode},
-      {"pianoTimeline", a->pianoTimeline},
-      {"pianoDoneButton", a->pianoDoneButton},
-      {"puzzleTimeline", a->puzzleTimeline},
-      {"sketchPencil", a->sketchPencil},
-      {"circleIndicator", a->circleIndicator},
-      {"puzzleShineParticle", a->puzzleShineParticle},
-      {"colouringTimeline", a->colouringTimeline},
-      {"catEyeNode", a->catEyeNode},
-      {"mikeHandPointer", a->mikeHandPointer},
-      {"mikeHandPointerTimeline", a->mikeHandPointerTimeline},
-      {"handPointer", a->handPointer},
-      {"handPointerTimeline", a->handPointerTimeline},
-      {"shineStarParticle", a->shineStarParticle},
-      {"completionParticle", a->completionParticle}};
+  Bound members = {{"doorNode", a->doorNode},
+                   {"teacherTimeline", a->teacherTimeline},
+                   {"teacherFaceTimeline", a->teacherFaceTimeline},
+                   {"teacherPopTimeline", a->teacherPopTimeline},
+                   {"coinTimeline", a->coinTimeline},
+                   {"coinNode", a->coinNode},
+                   {"pianoTimeline", a->pianoTimeline},
+                   {"pianoDoneButton", a->pianoDoneButton},
+                   {"puzzleTimeline", a->puzzleTimeline},
+                   {"sketchPencil", a->sketchPencil},
+                   {"circleIndicator", a->circleIndicator},
+                   {"puzzleShineParticle", a->puzzleShineParticle},
+                   {"colouringTimeline", a->colouringTimeline},
+                   {"catEyeNode", a->catEyeNode},
+                   {"mikeHandPointer", a->mikeHandPointer},
+                   {"mikeHandPointerTimeline", a->mikeHandPointerTimeline},
+                   {"handPointer", a->handPointer},
+                   {"handPointerTimeline", a->handPointerTimeline},
+                   {"shineStarParticle", a->shineStarParticle},
+                   {"completionParticle", a->completionParticle}};
   for (int i = 0; i < 3; ++i) {
     members.push_back({"girlFaceTimelines", a->girlFaceTimelines[i]});
     members.push_back({"boardNodes", a->boardNodes[i]});
@@ -56,7 +55,7 @@ TEST_F(ClassGameContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
     members.push_back({"colourPencils", a->colourPencils[c]});
     members.push_back({"colourAreas", a->colourAreas[c]});
   }
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound(members);
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   EXPECT_EQ(a->mikeHandPointer->getName(), "MikeHandPointer");
   EXPECT_EQ(a->handPointer->getName(), "HandPointer");

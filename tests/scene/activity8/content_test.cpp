@@ -26,22 +26,20 @@ class CookingContentTest : public CookingFixture {
 
 TEST_F(CookingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"mommyTimeline", a->mommyTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"popUpTimeline", a->popUpTimeline},
-      {"knifeNode", a->knifeNode},
-      {"soupTimeline", a->soupTimeline},
-      {"bowlFront", a->bowlFront},
-      {"stoveButton", a->stoveButton},
-      {"spoonNode", a->spoonNode},
-      {"eatingTimeline", a->eatingTimeline},
-      {"trayNode", a->trayNode},
-      {"shineStarParticle", a->shineStarParticle},
-      {"completionParticle", a->completionParticle},
-      {"handPointer", a->handPointer},
-      {"handPointerTimeline", a->handPointerTimeline}};
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"mommyTimeline", a->mommyTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"popUpTimeline", a->popUpTimeline},
+                  {"knifeNode", a->knifeNode},
+                  {"soupTimeline", a->soupTimeline},
+                  {"bowlFront", a->bowlFront},
+                  {"stoveButton", a->stoveButton},
+                  {"spoonNode", a->spoonNode},
+                  {"eatingTimeline", a->eatingTimeline},
+                  {"trayNode", a->trayNode},
+                  {"shineStarParticle", a->shineStarParticle},
+                  {"completionParticle", a->completionParticle},
+                  {"handPointer", a->handPointer},
+                  {"handPointerTimeline", a->handPointerTimeline}});
   for (int i = 0; i < kDiners; ++i) {
     SCOPED_TRACE("diner " + std::to_string(i));
     EXPECT_NE(a->girlTimelines[i], nullptr);

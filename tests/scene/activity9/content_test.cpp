@@ -26,31 +26,28 @@ class SleepingContentTest : public SleepingFixture {};
 
 TEST_F(SleepingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"flowerTimeline", a->flowerTimeline},
-      {"girlTimeline", a->girlTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"dressSprite", a->dressSprite},
-      {"capSprite", a->capSprite},
-      {"mommyTimeline", a->mommyTimeline},
-      {"mobilePopTimeline", a->mobilePopTimeline},
-      {"phoneTimeline", a->phoneTimeline},
-      {"shineTimeline", a->shineTimeline},
-      {"faceMask", a->faceMask},
-      {"dressMoveSprite", a->dressMoveSprite},
-      {"capMoveSprite", a->capMoveSprite},
-      {"musicTimeline", a->musicTimeline},
-      {"handPointer", a->handPointer},
-      {"btnHandPointer", a->btnHandPointer},
-      {"btnHandPointerTimeline", a->btnHandPointerTimeline},
-      {"sleepHandPointer", a->sleepHandPointer},
-      {"sleepHandPointerTimeline", a->sleepHandPointerTimeline},
-      {"shineStarParticle", a->shineStarParticle},
-      {"capStarParticle", a->capStarParticle},
-      {"completionParticle", a->completionParticle},
-      {"nextButton", a->nextButton},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"flowerTimeline", a->flowerTimeline},
+                  {"girlTimeline", a->girlTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"dressSprite", a->dressSprite},
+                  {"capSprite", a->capSprite},
+                  {"mommyTimeline", a->mommyTimeline},
+                  {"mobilePopTimeline", a->mobilePopTimeline},
+                  {"phoneTimeline", a->phoneTimeline},
+                  {"shineTimeline", a->shineTimeline},
+                  {"faceMask", a->faceMask},
+                  {"dressMoveSprite", a->dressMoveSprite},
+                  {"capMoveSprite", a->capMoveSprite},
+                  {"musicTimeline", a->musicTimeline},
+                  {"handPointer", a->handPointer},
+                  {"btnHandPointer", a->btnHandPointer},
+                  {"btnHandPointerTimeline", a->btnHandPointerTimeline},
+                  {"sleepHandPointer", a->sleepHandPointer},
+                  {"sleepHandPointerTimeline", a->sleepHandPointerTimeline},
+                  {"shineStarParticle", a->shineStarParticle},
+                  {"capStarParticle", a->capStarParticle},
+                  {"completionParticle", a->completionParticle},
+                  {"nextButton", a->nextButton}});
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   EXPECT_EQ(a->stageButtons[1]->getPosition(), Vec2(76.49f, 350.94f));
   // The hands wait hidden; the cap is not on yet; the particles wait.
