@@ -62,6 +62,27 @@ class ActivityFixture : public GameFixture {
     release(p);
   }
 
+  // A drag that ends away from every target: the finger down at `from` and, a frame later,
+  // moved to `away`, where it stays a frame.
+  void holdAway(engine::Vec2 from, engine::Vec2 away) {
+    press(from);
+    frames(1);
+    moveTo(away);
+    frames(1);
+  }
+  // The trace marked, then the finger lifted at `p` or, `cancelled`, its touch cancelled
+  // there; the time of the mark.
+  double markAndLetGo(engine::Vec2 p, bool cancelled) {
+    mark();
+    const double t0 = now();
+    if (cancelled) {
+      events().touchCancelled(0, p);
+    } else {
+      release(p);
+    }
+    return t0;
+  }
+
   // What a finger going down on `control` moves below `tree` at once, leaving out the nodes
   // named in `skip` (PoseChecks.h); the finger is lifted again afterwards. A press that
   // replays a clip or pauses a timeline at a rest pose moves nothing.

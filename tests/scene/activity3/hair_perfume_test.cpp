@@ -130,17 +130,8 @@ TEST_F(GettingReadyPerfumeTest, ThePerfumeStaysTouchableUntilItReachesTheSpray) 
   toPerfume();
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(a->stepButtons[4]));
-    frames(1);
-    moveTo({300, 420});
-    frames(1);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, {300, 420});
-    } else {
-      release({300, 420});
-    }
+    holdAway(at(a->stepButtons[4]), {300, 420});
+    const double t0 = markAndLetGo({300, 420}, cancelled);
     EXPECT_EQ(a->stepButtons[4]->getPosition(), kPerfumeHome);
     EXPECT_FALSE(a->perfumeDragging);
     EXPECT_TRUE(a->perfumeButtonActive);

@@ -167,18 +167,9 @@ TEST_F(CookingKitchenTest, LetGoAwayItIsHomeAtOnceAndItsHintResumesHalfASecondLa
   const Vec2 away{640, 200};
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(a->itemNodes[2]));
-    frames(1);
-    moveTo(away);
-    frames(1);
+    holdAway(at(a->itemNodes[2]), away);
     EXPECT_EQ(a->itemNodes[2]->getPosition(), away);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, away);
-    } else {
-      release(away);
-    }
+    const double t0 = markAndLetGo(away, cancelled);
     EXPECT_EQ(a->itemNodes[2]->getPosition(), a->itemHomePositions[2]);
     EXPECT_EQ(a->itemReady, (std::array<bool, kIngredients>{false, false, true}));
     EXPECT_EQ(a->itemDragging, (std::array<bool, kIngredients>{}));

@@ -95,17 +95,8 @@ TEST_F(CookingTableTest, APlateLetGoAwayGoesHomeAndItsHintResumesHalfASecondLate
   const Vec2 away{700, 480};
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(a->plateNodes[1]));
-    frames(1);
-    moveTo(away);
-    frames(1);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, away);
-    } else {
-      release(away);
-    }
+    holdAway(at(a->plateNodes[1]), away);
+    const double t0 = markAndLetGo(away, cancelled);
     EXPECT_EQ(a->plateNodes[1]->getPosition(), a->plateHomePositions[1]);
     EXPECT_FALSE(a->plateShadows[1]->isVisible());
     EXPECT_EQ(a->plateReady, (std::array<bool, kDiners>{false, true, false}));
