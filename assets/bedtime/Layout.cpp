@@ -39,10 +39,6 @@ struct SubLayouts {
   LayoutDocument flower, popUp, wallClock, girl, mommy, milk, book, night, hand, overlay;
 };
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   // The flower pot and the hand are the shared ones: their pictures are made there.
   PictureStore shared(out, false);
@@ -52,14 +48,14 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
       girlLayout(pics),        mommyLayout(pics), milkLayout(pics),
       bookLayout(pics),        nightLayout(pics), hintHand(shared, m::node::hand, handAni2Spec()),
       endOverlayLayout(pics)};
-  writeSub(out, m::file::popUp, s.popUp);
-  writeSub(out, m::file::wallClock, s.wallClock);
-  writeSub(out, m::file::girl, s.girl);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::milk, s.milk);
-  writeSub(out, m::file::book, s.book);
-  writeSub(out, m::file::nightClock, s.night);
-  writeSub(out, m::file::endOverlay, s.overlay);
+  writeSceneLayout(out, m::file::popUp, s.popUp);
+  writeSceneLayout(out, m::file::wallClock, s.wallClock);
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::milk, s.milk);
+  writeSceneLayout(out, m::file::book, s.book);
+  writeSceneLayout(out, m::file::nightClock, s.night);
+  writeSceneLayout(out, m::file::endOverlay, s.overlay);
   return s;
 }
 
@@ -289,7 +285,7 @@ TB_RECIPE("bedtime/layouts", 4, [](assetgen::AssetTree& out) {
   flowers.position = {480, 680};
   addChild(doc.root, flowers, 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace assets::bedtime

@@ -170,4 +170,8 @@ void writeLayout(assetgen::AssetTree& out, std::string_view path, const LayoutDo
   out.write(path, engine::writeLayout(doc));
 }
 
+void writeSceneLayout(assetgen::AssetTree& out, std::string_view file, const LayoutDocument& doc) {
+  writeLayout(out, "scenes/" + std::string(file), doc);
+}
+
 }  // namespace assets

@@ -118,6 +118,8 @@ class TimelineBuilder {
 
 // Checks the document and writes it; a broken document is a recipe error naming the file.
 void writeLayout(assetgen::AssetTree& out, std::string_view path, const LayoutDocument& doc);
+// The same for a scene's layout `file`, in the folder the scenes load their layouts from.
+void writeSceneLayout(assetgen::AssetTree& out, std::string_view file, const LayoutDocument& doc);
 
 // Frames at 60 per second.
 constexpr int frames(double seconds) {

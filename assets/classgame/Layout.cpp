@@ -31,7 +31,7 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
                mikeHandLayout(pics),
                handLayout(pics)};
   auto write = [&](const char* file, const LayoutDocument& doc) {
-    writeLayout(out, "scenes/" + std::string(file), doc);
+    writeSceneLayout(out, file, doc);
   };
   write(m::file::teacherPop, s.teacherPop);
   for (int i = 0; i < 3; ++i) write(m::file::girls[i], s.girls[i]);
@@ -251,7 +251,7 @@ TB_RECIPE("classgame/layouts", 4, [](assetgen::AssetTree& out) {
   coinGame(tl);
   drawingGames(tl);
   doc.timeline = tl.build();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

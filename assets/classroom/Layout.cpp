@@ -189,10 +189,6 @@ ParticleSpec complation() {
   return s;
 }
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 TB_RECIPE("classroom/particles", 1, [](assetgen::AssetTree& out) {
   writeParticle(out, "particles/classRoomShine.plist", shineStar());
   writeParticle(out, "particles/classRoomComplation.plist", complation());
@@ -209,14 +205,14 @@ TB_RECIPE("classroom/layouts", 4, [](assetgen::AssetTree& out) {
   const LayoutDocument girlPop = girlPopLayout(pics);
   const LayoutDocument hand = handLayout(pics);
   const LayoutDocument mikeHand = mikeHandLayout(pics);
-  writeSub(out, m::file::teacher, teacher);
-  for (int g = 0; g < 3; ++g) writeSub(out, m::file::girls[g], girls[g].layout);
-  writeSub(out, m::file::band, band);
-  writeSub(out, m::file::timetable, timetable);
-  writeSub(out, m::file::teacherPop, teacherPop);
-  writeSub(out, m::file::girlPop, girlPop);
-  writeSub(out, m::file::hand, hand);
-  writeSub(out, m::file::mikeHand, mikeHand);
+  writeSceneLayout(out, m::file::teacher, teacher);
+  for (int g = 0; g < 3; ++g) writeSceneLayout(out, m::file::girls[g], girls[g].layout);
+  writeSceneLayout(out, m::file::band, band);
+  writeSceneLayout(out, m::file::timetable, timetable);
+  writeSceneLayout(out, m::file::teacherPop, teacherPop);
+  writeSceneLayout(out, m::file::girlPop, girlPop);
+  writeSceneLayout(out, m::file::hand, hand);
+  writeSceneLayout(out, m::file::mikeHand, mikeHand);
   writeDeskColours(pics);
 
   LayoutDocument doc;
@@ -270,7 +266,7 @@ TB_RECIPE("classroom/layouts", 4, [](assetgen::AssetTree& out) {
   stars.position = {480, 200};
   addChild(doc.root, stars, 8);
   doc.timeline = mainTimeline(girls);
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -170,10 +170,6 @@ LayoutNode scaled(LayoutNode n, float scale) {
   return n;
 }
 
-void writeSub(assetgen::AssetTree& out, const char* file, const LayoutDocument& doc) {
-  writeLayout(out, std::string("scenes/") + file, doc);
-}
-
 TB_RECIPE("cooking/particles", 1, [](assetgen::AssetTree& out) {
   writeParticle(out, "particles/cookingShineStar.plist", shineStar());
   writeParticle(out, "particles/cookingComplation.plist", complation());
@@ -190,10 +186,10 @@ TB_RECIPE("cooking/layouts", 3, [](assetgen::AssetTree& out) {
   const LayoutDocument dining = diningLayout(pics, girls);
   PictureStore shared(out, false);  // the hand's pictures come with the shared hands
   const LayoutDocument hand = hintHand(shared, node::hand, handAni2Spec());
-  writeSub(out, m::file::mommy, mommy);
-  writeSub(out, m::file::popUp, bubble);
-  writeSub(out, m::file::soup, kitchen);
-  writeSub(out, m::file::eating, dining);
+  writeSceneLayout(out, m::file::mommy, mommy);
+  writeSceneLayout(out, m::file::popUp, bubble);
+  writeSceneLayout(out, m::file::soup, kitchen);
+  writeSceneLayout(out, m::file::eating, dining);
 
   LayoutDocument doc;
   doc.root = sceneRoot("CookingScene");
@@ -220,7 +216,7 @@ TB_RECIPE("cooking/layouts", 3, [](assetgen::AssetTree& out) {
   knifeGoes(tl);
   viewMoves(tl);
   doc.timeline = tl.build();
-  writeLayout(out, std::string("scenes/") + m::file::main, doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -171,7 +171,7 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
     s.fallen[g] = fallenItemLayout(pics, g);
   }
   auto write = [&](const char* file, const LayoutDocument& doc) {
-    writeLayout(out, "scenes/" + std::string(file), doc);
+    writeSceneLayout(out, file, doc);
   };
   write(m::file::teacherPop, s.teacherPop);
   write(m::file::hand, s.hand);
@@ -273,7 +273,7 @@ TB_RECIPE("eating/layouts", 4, [](assetgen::AssetTree& out) {
   stars.position = {480, 180};
   addChild(doc.root, stars, 9);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -19,10 +19,6 @@ struct SubLayouts {
   LayoutDocument cloud, flower, mommy, seatedGirl, popUp1, popUp2, part2;
 };
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   writeStars(pics);
   writeBoardColours(pics);
@@ -42,18 +38,18 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
                popUpLayout(pics, 1),
                popUpLayout(pics, 2),
                part2Layout(pics, girlDoc, teacher, dream, card, quiz, hand, girl)};
-  writeSub(out, m::file::girl, girlDoc);
-  writeSub(out, m::file::teacher, teacher);
-  writeSub(out, m::file::dream, dream);
-  writeSub(out, m::file::card, card);
-  writeSub(out, m::file::quiz, quiz);
-  writeSub(out, m::file::hand, hand);
-  writeSub(out, m::file::cloud, s.cloud);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::sittingGirl, s.seatedGirl);
-  writeSub(out, m::file::popUp[0], s.popUp1);
-  writeSub(out, m::file::popUp[1], s.popUp2);
-  writeSub(out, m::file::part2, s.part2);
+  writeSceneLayout(out, m::file::girl, girlDoc);
+  writeSceneLayout(out, m::file::teacher, teacher);
+  writeSceneLayout(out, m::file::dream, dream);
+  writeSceneLayout(out, m::file::card, card);
+  writeSceneLayout(out, m::file::quiz, quiz);
+  writeSceneLayout(out, m::file::hand, hand);
+  writeSceneLayout(out, m::file::cloud, s.cloud);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::sittingGirl, s.seatedGirl);
+  writeSceneLayout(out, m::file::popUp[0], s.popUp1);
+  writeSceneLayout(out, m::file::popUp[1], s.popUp2);
+  writeSceneLayout(out, m::file::part2, s.part2);
   return s;
 }
 
@@ -164,7 +160,7 @@ TB_RECIPE("firstschool/layouts", 4, [](assetgen::AssetTree& out) {
   stars.position = {480, 180};
   addChild(doc.root, stars, 7);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

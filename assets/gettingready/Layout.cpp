@@ -30,10 +30,6 @@ struct SubLayouts {
   LayoutDocument flower, girl, mommy, glasses, tail, perfume, hand, indicator, card;
 };
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 constexpr int kBtnFirst[5] = {1, 300, 540, 780, 1170};
 constexpr int kBtnUsed[4] = {m::frame::glassBgShow, m::frame::dressGrid, m::frame::shoesGrid,
                              m::frame::tailBgShow};
@@ -188,13 +184,13 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics, Doll& gi
                hintHand(shared, m::node::hand, handAni1Spec()),
                handIndicatorLayout(pics),
                snapShotLayout(pics)};
-  writeSub(out, m::file::girl, s.girl);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::glasses, s.glasses);
-  writeSub(out, m::file::tail, s.tail);
-  writeSub(out, m::file::perfume, s.perfume);
-  writeSub(out, m::file::handIndicator, s.indicator);
-  writeSub(out, m::file::snapShot, s.card);
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::glasses, s.glasses);
+  writeSceneLayout(out, m::file::tail, s.tail);
+  writeSceneLayout(out, m::file::perfume, s.perfume);
+  writeSceneLayout(out, m::file::handIndicator, s.indicator);
+  writeSceneLayout(out, m::file::snapShot, s.card);
   return s;
 }
 
@@ -307,7 +303,7 @@ TB_RECIPE("gettingready/layouts", 4, [](assetgen::AssetTree& out) {
   stars.position = {480, 180};
   addChild(doc.root, stars, 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

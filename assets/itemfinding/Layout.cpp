@@ -172,11 +172,11 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics,
                speechBubble(pics, mommySpec, praise(), blank()),
                bagLayout(pics, items),
                hintHand(shared, m::node::hand, handAni2Spec())};
-  writeLayout(out, std::string("scenes/") + m::file::girl, s.girl);
-  writeLayout(out, std::string("scenes/") + m::file::mommy, s.mommy);
-  writeLayout(out, std::string("scenes/") + m::file::popUp, s.popUp);
-  writeLayout(out, std::string("scenes/") + m::file::popUp1, s.popUp1);
-  writeLayout(out, std::string("scenes/") + m::file::bag, s.bag);
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::popUp, s.popUp);
+  writeSceneLayout(out, m::file::popUp1, s.popUp1);
+  writeSceneLayout(out, m::file::bag, s.bag);
   return s;
 }
 
@@ -227,7 +227,7 @@ TB_RECIPE("itemfinding/layouts", 3, [](assetgen::AssetTree& out) {
   highlights(tl);
   mommyComesIn(tl);
   doc.timeline = tl.build();
-  writeLayout(out, std::string("scenes/") + m::file::main, doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace m = manifest::classgame;
 
 TB_RECIPE("shared/class-teacher", 1, [](assetgen::AssetTree& out) {
   PictureStore pics(out);
-  writeLayout(out, "scenes/" + std::string(m::file::teacher), classTeacherLayout(pics));
+  writeSceneLayout(out, m::file::teacher, classTeacherLayout(pics));
 });
 
 }  // namespace

@@ -39,7 +39,7 @@ Image flowerPicture(char32_t emoji) {
 
 TB_RECIPE("shared/flower-pot", 1, [](assetgen::AssetTree& out) {
   PictureStore pics(out);
-  writeLayout(out, "scenes/" + std::string(m::file::flower), flowerPotLayout(pics));
+  writeSceneLayout(out, m::file::flower, flowerPotLayout(pics));
 });
 
 }  // namespace

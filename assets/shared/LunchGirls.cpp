@@ -76,7 +76,7 @@ void chew(const Doll& doll, TimelineBuilder& tl, int first) {
 TB_RECIPE("shared/lunch-girls", 1, [](assetgen::AssetTree& out) {
   PictureStore pics(out);
   for (int g = 0; g < 3; ++g) {
-    writeLayout(out, "scenes/" + std::string(m::file::girls[g]), lunchGirlLayout(pics, g));
+    writeSceneLayout(out, m::file::girls[g], lunchGirlLayout(pics, g));
   }
 });
 

@@ -31,10 +31,6 @@ struct SubLayouts {
   LayoutDocument flower, girl, mommy, mobilePop, phone, shine, music, hand, puffHand, musicHand;
 };
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 // --- the stage buttons: their hints, when each lights up and when it is used
 constexpr int kHintFirst[5] = {1, 225, 280, 560, 768};
 constexpr int kLit[5] = {0, 200, 280, 560, 768};
@@ -139,14 +135,14 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
                phoneLayout(pics),       shineLayout(pics),
                musicBoxLayout(pics),    hintHand(shared, m::node::hand, handAni2Spec()),
                puffHandLayout(shared),  musicHandLayout(shared)};
-  writeSub(out, m::file::girl, s.girl);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::mobilePop, s.mobilePop);
-  writeSub(out, m::file::phone, s.phone);
-  writeSub(out, m::file::shine, s.shine);
-  writeSub(out, m::file::music, s.music);
-  writeSub(out, m::file::btnHand, s.puffHand);
-  writeSub(out, m::file::sleepHand, s.musicHand);
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::mobilePop, s.mobilePop);
+  writeSceneLayout(out, m::file::phone, s.phone);
+  writeSceneLayout(out, m::file::shine, s.shine);
+  writeSceneLayout(out, m::file::music, s.music);
+  writeSceneLayout(out, m::file::btnHand, s.puffHand);
+  writeSceneLayout(out, m::file::sleepHand, s.musicHand);
   return s;
 }
 
@@ -264,7 +260,7 @@ TB_RECIPE("sleeping/layouts", 4, [](assetgen::AssetTree& out) {
   addChild(doc.root, musicHand, 9);
   addChild(doc.root, particleAt(m::node::completion, m::file::completion, {480, 180}), 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

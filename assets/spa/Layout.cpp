@@ -24,10 +24,6 @@ constexpr Vec2 kSpitFrom{500, 322};        // the corner of her mouth
 constexpr Vec2 kFaceMask{480, 356};
 constexpr engine::Size kFaceMaskSize{170, 160};
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 std::string item(int i) {
   return m::node::spaItems[i];
 }
@@ -254,13 +250,13 @@ TB_RECIPE("spa/layouts", 4, [](assetgen::AssetTree& out) {
   PictureStore shared(out, false);  // the map's hand, written with it
   const LayoutDocument bathHand = hintHand(shared, m::node::bathHand, handAni1Spec());
   const LayoutDocument tub = tubLayout(pics, bathGirl, popUp, bathHand);
-  writeSub(out, m::file::girl, girl);
-  writeSub(out, m::file::bathGirl, bathGirl);
-  writeSub(out, m::file::faceWash, faceWash);
-  writeSub(out, m::file::cloud, cloud);
-  writeSub(out, m::file::bathPopUp, popUp);
-  writeSub(out, m::file::hand, hand);
-  writeSub(out, m::file::tub, tub);
+  writeSceneLayout(out, m::file::girl, girl);
+  writeSceneLayout(out, m::file::bathGirl, bathGirl);
+  writeSceneLayout(out, m::file::faceWash, faceWash);
+  writeSceneLayout(out, m::file::cloud, cloud);
+  writeSceneLayout(out, m::file::bathPopUp, popUp);
+  writeSceneLayout(out, m::file::hand, hand);
+  writeSceneLayout(out, m::file::tub, tub);
 
   LayoutDocument doc;
   doc.root = sceneRoot("SpaScene");
@@ -312,7 +308,7 @@ TB_RECIPE("spa/layouts", 4, [](assetgen::AssetTree& out) {
   stars.position = {480, 120};
   addChild(doc.root, stars, 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace
