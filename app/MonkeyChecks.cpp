@@ -5,6 +5,7 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scene.h"
 #include "promo/exitMenu.h"
+#include "promo/mainAd.h"
 
 namespace tumbleberry {
 
@@ -20,6 +21,7 @@ engine::harness::MonkeyChecks monkeyChecks() {
       scene->walkInDrawOrder([&](engine::Node* n) {
         if (auto* dialog = dynamic_cast<const exitMenu*>(n))
           quits = quits || dialog->quitsAt(world);
+        if (auto* panel = dynamic_cast<const mainAd*>(n)) quits = quits || panel->quitsAt(world);
       });
     }
     return quits;

@@ -7,6 +7,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "promo/PromotionServer.h"
+#include "promo/RuleNumbers.h"
 
 namespace tumbleberry {
 
@@ -41,13 +42,6 @@ bool decodesAsPng(const std::string& path, std::string& why) {
 
 bool answered(const HttpResponse& r) {
   return r.succeeded() && r.status == 200;
-}
-
-// Feed text for a log line: short, and printable whatever the server sent.
-std::string shown(std::string_view text) {
-  std::string out;
-  for (const char c : text.substr(0, 40)) out += (c >= ' ' && c <= '~') ? c : '?';
-  return text.size() > 40 ? out + "..." : out;
 }
 
 void warnIfLong(const char* feed, size_t pieces) {
@@ -136,7 +130,7 @@ void Promotion::onHttpRequestCompleted2(HttpClient*, const HttpResponse& respons
   warnIfLong("the start rules", cutInto(stored, "|", rulesPieces));
   rulesSwitch0 = ruleValue(rulesPieces[0]) == "on";
   rulesSwitch1 = ruleValue(rulesPieces[1]) == "on";
-  readRuleNumbers();
+  storeRuleNumbers(rulesPieces, useCase, load, show);
   // The new-apps sheet starts before the rest of the rules is read.
   thumbImageUrl = std::string(ruleValue(rulesPieces[6]));
   if (!thumbImageUrl.empty()) downLoadImageThumb();
@@ -145,29 +139,6 @@ void Promotion::onHttpRequestCompleted2(HttpClient*, const HttpResponse& respons
   promotionImageUrl = std::string(ruleValue(rulesPieces[8]));
   rulesParsed = true;
   if (!promotionImageUrl.empty()) downLoadImagePro();
-}
-
-// Pieces 2, 3 and 4. A value that is not a whole number fitting an int changes nothing: the
-// member and the stored value keep what they held.
-void Promotion::readRuleNumbers() {
-  struct Row {
-    size_t piece;
-    int Promotion::*member;
-    const IntKey& key;
-  };
-  const Row rows[] = {{2, &Promotion::useCase, keys::useCase},
-                      {3, &Promotion::load, keys::load},
-                      {4, &Promotion::show, keys::show}};
-  for (const Row& row : rows) {
-    const std::string_view value = ruleValue(rulesPieces[row.piece]);
-    if (const std::optional<int> n = ruleInteger(value)) {
-      this->*row.member = *n;
-      write(row.key, *n);
-    } else {
-      engine::log::warning("the start rules' " + std::string(row.key.name) + " '" + shown(value) +
-                           "' is not a whole number; it stays " + std::to_string(read(row.key)));
-    }
-  }
 }
 
 namespace {

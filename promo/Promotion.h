@@ -86,7 +86,6 @@ class Promotion {
   void request(const std::string& url,
                void (Promotion::*handler)(engine::net::HttpClient*,
                                           const engine::net::HttpResponse&));
-  void readRuleNumbers();
 
   // Answers that arrive after this fetcher is gone find it expired.
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

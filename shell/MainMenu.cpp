@@ -17,6 +17,7 @@
 #include "engine/render/TextureCache.h"
 #include "framework/GameServices.h"
 #include "framework/SceneChange.h"
+#include "promo/mainAd.h"
 #include "shell/GamePlaySceneSelection.h"
 
 namespace tumbleberry {
@@ -135,11 +136,14 @@ void MainMenu::onEnter() {
   blackBand->setPosition(0, 640);
   addChild(blackBand, 20);
   write(keys::bannerAllowed, true);
+  // Made before "isOnMain" is written: it reads whether the menu was running already.
+  promotionPanel = mainAd::createmainAd(nullptr, this);
   write(keys::isAdShowing, false);
   write(keys::isOnMain, true);
   // The menu is never squeezed: the banner hides while it shows.
   bridge().send("hideAd");
   setScaleY(1);
+  if (promotionPanel) addChild(promotionPanel, 30);
   loadAd::onEnter();
 }
 

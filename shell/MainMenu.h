@@ -1,7 +1,9 @@
 #pragma once
 // The title scene: the game's title, a boy and two girls who breathe and play small
 // animations now and then, Play (to the activity map), the store button for the maker's
-// other apps and the sound button. It starts the background music and says welcome.
+// other apps and the sound button. It starts the background music and says welcome. Each time
+// it is entered it puts a new promotion panel over itself (promo/mainAd), which also has the
+// back key; while the panel shows something ("isAdShowing"), the menu ignores touches.
 
 #include <array>
 
@@ -16,6 +18,8 @@ class Touch;
 }  // namespace engine
 
 namespace tumbleberry {
+
+class mainAd;
 
 class MainMenu : public loadAd {
  public:
@@ -50,6 +54,7 @@ class MainMenu : public loadAd {
   engine::ParticleSystem* fingerParticle = nullptr;
   engine::ParticleSystem* starsParticle = nullptr;
   engine::Sprite* blackBand = nullptr;
+  mainAd* promotionPanel = nullptr;  // made on entering; null if its layout cannot be read
   // While false, a touch that misses Play is claimed (so its moves reach the finger sparkle).
   bool touchLocked = false;
 

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "assets/manifest/ExitMenu.h"
+#include "assets/manifest/MainAd.h"
 #include "engine/core/Geometry.h"
 
 namespace assets::manifest {
@@ -97,6 +98,17 @@ inline constexpr LayoutUse kLayouts[] = {
      {{{exitmenu::clip::in}, {exitmenu::clip::out}}},
      0,
      true},
+    {mainad::file::layout,
+     {mainad::node::promotion, mainad::path::promotionClose, mainad::node::newApps,
+      mainad::path::newAppsFrame, mainad::node::privacy, mainad::node::pane,
+      mainad::path::paneClose, mainad::path::paneLink, mainad::path::paneOk,
+      mainad::path::paneText},
+     {{{mainad::clip::promotionIn},
+       {mainad::clip::promotionOut},
+       {mainad::clip::paneIn},
+       {mainad::clip::paneOut}}},
+     mainad::frame::rest,
+     true},
 };
 
 inline constexpr TimelineOn kTimelinesOnNodes[] = {
@@ -135,6 +147,12 @@ inline constexpr std::pair<std::string_view, std::string_view> kTouchTargets[] =
     {exitmenu::file::withApps, exitmenu::path::rate},
     {exitmenu::file::withApps, exitmenu::path::icons[0]},
     {exitmenu::file::withApps, exitmenu::path::icons[1]},
+    {mainad::file::layout, mainad::path::promotionClose},
+    {mainad::file::layout, mainad::node::newApps},
+    {mainad::file::layout, mainad::node::privacy},
+    {mainad::file::layout, mainad::path::paneClose},
+    {mainad::file::layout, mainad::path::paneLink},
+    {mainad::file::layout, mainad::path::paneOk},
 };
 
 inline constexpr std::string_view kPictures[] = {

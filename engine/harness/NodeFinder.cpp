@@ -1,8 +1,11 @@
 #include "engine/harness/NodeFinder.h"
 
+#include <cmath>
 #include <deque>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/Director.h"
 #include "engine/core/Node.h"
 
 namespace engine::harness {
@@ -13,6 +16,16 @@ bool shownOnScreen(const Node* n) {
     if (!n->isVisible()) return false;
   }
   return true;
+}
+// A plain group as big as the screen (a layout's root, an overlay's) holds every point, so it
+// is never what a finger there means.
+bool holdsTheWholeScreen(const Node* n) {
+  const Director* director = Director::tryInstance();
+  if (!director || typeid(*n) != typeid(Node)) return false;
+  const Size screen = director->getWinSize();
+  const Size s = n->getContentSize();
+  return s.width * std::abs(n->getScaleX()) >= screen.width &&
+         s.height * std::abs(n->getScaleY()) >= screen.height;
 }
 }  // namespace
 
@@ -47,7 +60,7 @@ Node* namedNodeAt(Node* scene, Vec2 worldPoint) {
   scene->walkInDrawOrder([&](Node* n) {
     if (n == scene || n->getName().empty()) return;
     const Size s = n->getContentSize();
-    if (s.width <= 0 || s.height <= 0 || !shownOnScreen(n)) return;
+    if (s.width <= 0 || s.height <= 0 || !shownOnScreen(n) || holdsTheWholeScreen(n)) return;
     const Vec2 local = n->convertToNodeSpace(worldPoint);
     if (Rect(0, 0, s.width, s.height).containsPoint(local)) hit = n;  // later drawn wins
   });

@@ -29,6 +29,11 @@ std::string& chosenOpener() {
   return program;
 }
 
+bool& dryRun() {
+  static bool on = false;
+  return on;
+}
+
 // Openers still running; reaped later so none is left a zombie.
 std::vector<pid_t>& children() {
   static std::vector<pid_t> pids;
@@ -121,6 +126,10 @@ bool openUrl(const std::string& url) {
     return false;
   }
   lastOpened() = now;  // a failing opener is not tried again at once either
+  if (dryRun()) {
+    report(url, "opened");
+    return true;
+  }
   const std::string program = urlOpenerProgram();
   std::string error;
   if (!spawnOpener(program, check.address, &error)) {
@@ -130,6 +139,10 @@ bool openUrl(const std::string& url) {
   }
   report(url, "opened");
   return true;
+}
+
+void setUrlOpenerDryRun(bool on) {
+  dryRun() = on;
 }
 
 void resetUrlPacing() {

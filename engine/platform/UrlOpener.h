@@ -25,6 +25,10 @@ std::string urlOpenerProgram();
 // "" goes back to the default.
 void setUrlOpener(std::string program);
 
+// Tests: while on, an address that passes the check and the pacing is traced as "opened" but
+// no program is started, so a test can tap every link without a browser or a child process.
+void setUrlOpenerDryRun(bool on);
+
 // Forgets when the last address was opened (tests: each starts with a new director, which may
 // live where the last one did).
 void resetUrlPacing();

@@ -3,9 +3,9 @@
 # Each case starts its own server (a free port, a fault if asked) and stops it at the end.
 . "$(dirname "$0")/with-server.sh"
 
-play() {  # play DATA_DIR TRACE
-  "$game" --headless --data-dir "$1" --script "$here/promo-launch.script" --trace "$2" \
-    --promo-url "$url"
+play() {  # play DATA_DIR TRACE [SCRIPT]
+  "$game" --headless --data-dir "$1" --script "$here/${3:-promo-launch.script}" --trace "$2" \
+    --promo-url "$url" --screenshots "$work/shots"
 }
 
 setting() {  # setting TRACE KEY: the last value written
@@ -17,7 +17,7 @@ is_png() { [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = "89504e470d0a1a0a
 case $case_name in
   promo_served)
     start_server
-    play "$work/data" "$work/t.jsonl" || fail "the game failed"
+    play "$work/data" "$work/t.jsonl" promo-served.script || fail "the game failed"
     for key in downloadExitImageComplete downloadAdImageComplete downloadThumbImageComplete; do
       [ "$(setting "$work/t.jsonl" $key)" = true ] || fail "$key is not true"
     done
@@ -29,7 +29,7 @@ case $case_name in
       || fail "not three downloads: $(grep '"kind":"download"' "$work/t.jsonl")"
     # The same server, a second run from scratch: the same trace, frame for frame.
     rm -rf "$work/data"
-    play "$work/data" "$work/t2.jsonl" || fail "the second run failed"
+    play "$work/data" "$work/t2.jsonl" promo-served.script || fail "the second run failed"
     cmp "$work/t.jsonl" "$work/t2.jsonl" || fail "two runs against one server differ"
     ;;
   promo_faults)
@@ -49,6 +49,17 @@ case $case_name in
         [ "$(setting "$trace" laodingImages)" = true ] || fail "slow: laodingImages changed"
       fi
     done
+    ;;
+  panel_served)
+    # The main menu's panel: every piece comes in, and the sheet's tile links to its app.
+    start_server
+    play "$work/data" "$work/t.jsonl" panel-served.script || fail "panel-served.script failed"
+    for shot in panel-promotion panel-privacy panel-sheet panel-exit; do
+      is_png "$work/shots/$shot.png" || fail "no screenshot $shot"
+    done
+    grep -q '"kind":"url","address":"market://details?id=net.qorlin.[A-Za-z]*","result":"opened"' \
+      "$work/t.jsonl" || fail "the sheet opened nothing: $(grep '"kind":"url"' "$work/t.jsonl")"
+    grep -q '"kind":"asset-error"' "$work/t.jsonl" && fail "asset errors: $(grep asset-error "$work/t.jsonl")"
     ;;
   *)
     fail "unknown case"

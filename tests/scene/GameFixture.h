@@ -56,6 +56,8 @@ class GameFixture : public ::testing::Test {
     engine::Settings::instance().open((dataDir / "settings.json").string());
     engine::Audio::instance().startSilent();
     engine::resetUrlPacing();
+    // Links are checked, paced and traced, but no browser or other program is started.
+    engine::setUrlOpenerDryRun(true);
     services = std::make_unique<GameServices>();
     fillSceneFactories(services->scenes);
     director = std::make_unique<engine::Director>();
@@ -75,6 +77,7 @@ class GameFixture : public ::testing::Test {
     engine::TextureCache::instance().removeAllTextures();
     engine::Settings::instance().close();
     engine::Audio::instance().shutdown();
+    engine::setUrlOpenerDryRun(false);
     std::filesystem::remove_all(dataDir);
   }
 

@@ -96,6 +96,17 @@ class PromotionTest : public ShellFixture {
     ASSERT_TRUE(runUntilReady("MainMenu", 8)) << traceText();
     run(1);
   }
+  // Play, once the main menu's panel has let the menu go: the promotion it brings in when
+  // its picture came covers the menu until the back key sends it out.
+  void play() {
+    if (read(keys::isAdShowing)) {
+      events().keyPressed(engine::KeyCode::Back);
+      events().keyReleased(engine::KeyCode::Back);
+      run(0.6);
+    }
+    ASSERT_FALSE(read(keys::isAdShowing));
+    tap("Play");
+  }
   static std::string fileBytes(const std::string& path) {
     std::error_code ec;
     const auto size = fs::file_size(path, ec);
@@ -181,7 +192,7 @@ TEST_F(PromotionTest, EveryFaultLeavesTheGamePlayingAndTheStoreAsTheRulesSay) {
     }
     expectNoPartFiles();
     // And the game goes on.
-    tap("Play");
+    play();
     EXPECT_TRUE(runUntilReady("GamePlaySceneSelection", 2));
   }
 }
@@ -213,17 +224,23 @@ TEST_F(PromotionTest, ASecondCallStartsNoSecondDownload) {
     SetUp();
     serve(picturesFail ? Fault::Status404 : Fault::None, pictures);
     launch();
+    // The launch asked once for each feed; the main menu's panel asks again for the feeds
+    // whose pictures it shows.
+    const int panelAsked = picturesFail ? 0 : 1;
+    EXPECT_EQ(server->requestsFor(kExitFeedPath), 1 + panelAsked);
+    EXPECT_EQ(server->requestsFor(kRulesFeedPath), 1 + panelAsked);
+    const size_t answered = timesOf({"http", {{"tag", "Get Response"}, {"status", "200"}}}).size();
     Promotion::instance().callForLinks();
     run(1);
     // Complete pictures are not asked for again; failed ones make the fetcher ask again.
-    const int again = picturesFail ? 2 : 1;
-    EXPECT_EQ(server->requestsFor(kExitFeedPath), again);
-    EXPECT_EQ(server->requestsFor(kRulesFeedPath), again);
+    const int again = picturesFail ? 1 : 0;
+    EXPECT_EQ(server->requestsFor(kExitFeedPath), 1 + panelAsked + again);
+    EXPECT_EQ(server->requestsFor(kRulesFeedPath), 1 + panelAsked + again);
     EXPECT_EQ(timesOf({"download", {{"result", "started"}}}).size(), 3u);
     for (const char* picture : {"exitApps.png", "newApps.png", "promotion.png"}) {
       EXPECT_EQ(server->requestsFor(std::string("/qorlin_extra/universal/images/") + picture), 1);
     }
-    EXPECT_EQ(timesOf({"http", {{"tag", "Get Response"}, {"status", "200"}}}).size(),
+    EXPECT_EQ(timesOf({"http", {{"tag", "Get Response"}, {"status", "200"}}}).size() - answered,
               static_cast<size_t>(2 * again));
   }
 }
@@ -236,7 +253,7 @@ TEST_F(PromotionTest, TheServersRulesDriveTheNextActivitysLoadingOverlay) {
   launch();
   ASSERT_EQ(read(keys::useCase), 3);
   ASSERT_EQ(read(keys::load), 0);
-  tap("Play");
+  play();
   ASSERT_TRUE(runUntilReady("GamePlaySceneSelection", 2));
   mark();
   auto* map = layer<GamePlaySceneSelection>();

@@ -106,7 +106,7 @@ TEST_F(MainMenuTest, StoreButtonTappedFiftyTimesOpensOneAddressASecond) {
     run(0.1);
   }
   // Taps 7 frames apart: every 9th tap comes a second (63 frames) after the last try to open
-  // (which fails here, with no browser to start), so 6 tries and 44 taps too soon.
+  // (a dry run here: nothing is started), so 6 tries and 44 taps too soon.
   EXPECT_EQ(timesOf({"url", {{"address", MainMenu::kStoreSearchUrl}}}).size(), 50u);
   EXPECT_EQ(timesOf({"url", {{"result", "too-soon"}}}).size(), 44u);
   EXPECT_EQ(effect("sounds/selection.mp3").size(), 50u);

@@ -26,13 +26,6 @@ class SelectionTest : public ShellFixture {
     return map->selectionRoot->getChildByName("button" + std::to_string(index));
   }
   engine::Vec2 centre(engine::Node* n) const { return engine::harness::worldCentre(n); }
-  // The first activity that is not built yet (its button must not react), or 0.
-  static int firstUnbuilt() {
-    for (int n = 1; n <= 10; ++n) {
-      if (!LevelUp::hasActivity(n)) return n;
-    }
-    return 0;
-  }
 };
 
 TEST_F(SelectionTest, HintStandsAtTheStoredPosition) {
@@ -101,10 +94,12 @@ TEST_F(SelectionTest, TouchDownOnAButtonStartsItsActivityOnce) {
   EXPECT_NEAR(starts[0], pressedAt, kTimeTolerance) << "the fade starts with the touch";
 }
 
-// An activity that is not built yet keeps its button on the map, but the button does nothing.
+// An activity whose row of the scene table is empty keeps its button on the map, but the button
+// does nothing.
 TEST_F(SelectionTest, ButtonOfAnUnbuiltActivityDoesNothing) {
-  const int unbuilt = firstUnbuilt();
-  if (unbuilt == 0) GTEST_SKIP() << "every activity is built";
+  const int unbuilt = 5;
+  services->scenes.activities[unbuilt - 1] = nullptr;
+  ASSERT_FALSE(LevelUp::hasActivity(unbuilt));
   GamePlaySceneSelection* map = enterMap();
   ASSERT_NE(map, nullptr);
   tap(centre(button(map, unbuilt - 1)));

@@ -187,5 +187,24 @@ TEST_F(UrlOpenerTest, AtMostOneAddressIsOpenedASecond) {
   EXPECT_TRUE(openUrl("https://example.com/"));
 }
 
+// Tests switch the opener off: the address is still checked, paced and traced, and nothing
+// is started.
+TEST_F(UrlOpenerTest, ADryRunTracesAndPacesButStartsNothing) {
+  TraceRecorder trace;
+  setUrlOpenerDryRun(true);
+  EXPECT_TRUE(openUrl("market://details?id=com.example.app"));
+  EXPECT_FALSE(openUrl("market://details?id=com.example.app"));
+  log::setQuiet(true);
+  EXPECT_FALSE(openUrl("market://details?id=a b"));
+  log::setQuiet(false);
+  setUrlOpenerDryRun(false);
+  EXPECT_EQ(record(), "");
+  const auto urls = trace.of("url");
+  ASSERT_EQ(urls.size(), 3u);
+  EXPECT_EQ(TraceRecorder::str(urls[0], "result"), "opened");
+  EXPECT_EQ(TraceRecorder::str(urls[1], "result"), "too-soon");
+  EXPECT_EQ(TraceRecorder::str(urls[2], "result"), "refused");
+}
+
 }  // namespace
 }  // namespace engine

@@ -45,7 +45,7 @@ TEST(StoreLinkTest, OnlyPackageNamesAreStoreIds) {
 class OpenStorePageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::setUrlOpener("true");
+    engine::setUrlOpenerDryRun(true);
     engine::resetUrlPacing();
     previous = engine::trace::setSink([this](const engine::trace::Event& e) {
       if (e.kind == "url") urls.push_back(std::get<std::string>(*e.find("address")));
@@ -53,8 +53,7 @@ class OpenStorePageTest : public ::testing::Test {
   }
   void TearDown() override {
     engine::trace::setSink(previous);
-    engine::waitForUrlOpeners();
-    engine::setUrlOpener("");
+    engine::setUrlOpenerDryRun(false);
     engine::resetUrlPacing();
   }
   std::vector<std::string> urls;
