@@ -17,15 +17,6 @@
 #include "framework/controls/ItemGrid.h"
 #include "framework/controls/TapGroup.h"
 
-namespace engine {
-class Action;
-class Node;
-class ParticleSystem;
-class Scene;
-class Sprite;
-class Timeline;
-}  // namespace engine
-
 namespace tumbleberry {
 
 class GamePlaySceneClassRoom : public ActivityScene {

@@ -16,13 +16,6 @@
 #include "framework/controls/TapGroup.h"
 #include "framework/controls/TapTarget.h"
 
-namespace engine {
-class Node;
-class ParticleSystem;
-class Scene;
-class Timeline;
-}  // namespace engine
-
 namespace tumbleberry {
 
 class GamePlaySceneCooking : public ActivityScene {

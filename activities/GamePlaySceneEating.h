@@ -16,13 +16,6 @@
 #include "framework/controls/DragGroup.h"
 #include "framework/controls/TapGroup.h"
 
-namespace engine {
-class Node;
-class ParticleSystem;
-class Scene;
-class Timeline;
-}  // namespace engine
-
 namespace tumbleberry {
 
 class GamePlaySceneEating : public ActivityScene {

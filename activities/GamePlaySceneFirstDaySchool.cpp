@@ -10,19 +10,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "framework/ActivityTable.h"
+#include "framework/NumberedPicture.h"
 
 namespace tumbleberry {
 
 using namespace engine;
 namespace m = assets::manifest::firstday;
-
-namespace {
-
-std::string numbered(const char* folder, int n) {
-  return folder + std::to_string(n) + ".png";
-}
-
-}  // namespace
 
 Scene* GamePlaySceneFirstDaySchool::createScene() {
   return createSceneFor<GamePlaySceneFirstDaySchool>();
@@ -210,7 +203,7 @@ Stage GamePlaySceneFirstDaySchool::stepButtonPressed(int index) {
 // choose again until the grid is closed.
 void GamePlaySceneFirstDaySchool::chooseCoat(int index) {
   selectedCoat = index + 1;
-  changeTexture(coatPreview, numbered(m::texture::coats, selectedCoat));
+  changeTexture(coatPreview, numberedPicture(m::texture::coats, selectedCoat));
   run(coatChosen());
 }
 
@@ -227,9 +220,10 @@ Stage GamePlaySceneFirstDaySchool::coatChosen() {
 }
 
 void GamePlaySceneFirstDaySchool::dressGirl() {
-  changeTexture(coatBodyPart, numbered(m::texture::coats, selectedCoat));
+  changeTexture(coatBodyPart, numberedPicture(m::texture::coats, selectedCoat));
   Sprite* arms[4] = {leftArmTopPart, leftArmCenterPart, rightArmTopPart, rightArmCenterPart};
-  for (int i = 0; i < 4; ++i) changeTexture(arms[i], numbered(m::texture::arms[i], selectedCoat));
+  for (int i = 0; i < 4; ++i)
+    changeTexture(arms[i], numberedPicture(m::texture::arms[i], selectedCoat));
 }
 
 Stage GamePlaySceneFirstDaySchool::coatGridClosed() {
@@ -259,7 +253,7 @@ Stage GamePlaySceneFirstDaySchool::penWriting() {
 // Stage 5, the board colour grid, and then the first quiz question.
 void GamePlaySceneFirstDaySchool::chooseBoard(int index) {
   selectedBoard = index + 1;
-  changeTexture(movingBoard, numbered(m::texture::boards, selectedBoard));
+  changeTexture(movingBoard, numberedPicture(m::texture::boards, selectedBoard));
   if (applyParticle && classBoard) applyParticle->setPosition(layerPositionOf(classBoard));
   run(boardChosen());
 }
@@ -268,7 +262,8 @@ Stage GamePlaySceneFirstDaySchool::boardChosen() {
   return {"boardChosen",
           {{0, {play(part2Timeline, m::clip::BoardMove)}},
            {0.6666, {restart(applyParticle), sound(m::sound::apply), call([this] {
-                       changeTexture(classBoard, numbered(m::texture::boards, selectedBoard));
+                       changeTexture(classBoard,
+                                     numberedPicture(m::texture::boards, selectedBoard));
                        if (boardCloseActive) boardControls.setItemsActive(true);
                      })}}}};
 }
@@ -373,7 +368,7 @@ void GamePlaySceneFirstDaySchool::stopTeacherLoop() {
 // Stage 8, the star grid; closing it brings the girl back home to tell of her day.
 void GamePlaySceneFirstDaySchool::chooseStar(int index) {
   selectedStar = index + 1;
-  changeTexture(movingStar, numbered(m::texture::stars, selectedStar));
+  changeTexture(movingStar, numberedPicture(m::texture::stars, selectedStar));
   if (applyParticle && quizStar) applyParticle->setPosition(layerPositionOf(quizStar));
   run(starChosen());
 }
@@ -382,8 +377,9 @@ Stage GamePlaySceneFirstDaySchool::starChosen() {
   return {"starChosen",
           {{0, {play(part2Timeline, m::clip::StarMove)}},
            {0.6666,
-            {restart(applyParticle),
-             call([this] { changeTexture(quizStar, numbered(m::texture::stars, selectedStar)); }),
+            {restart(applyParticle), call([this] {
+               changeTexture(quizStar, numberedPicture(m::texture::stars, selectedStar));
+             }),
              show(quizStar), sound(m::sound::apply)}},
            {2, {sound(m::sound::havingStars), call([this] {
                   if (starCloseActive) starControls.setItemsActive(true);

@@ -11,19 +11,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "framework/ActivityTable.h"
+#include "framework/NumberedPicture.h"
 
 namespace tumbleberry {
 
 using namespace engine;
 namespace m = assets::manifest::gettingready;
-
-namespace {
-
-std::string numbered(const char* folder, int n) {
-  return folder + std::to_string(n) + ".png";
-}
-
-}  // namespace
 
 Scene* GamePlaySceneGettingReadySchool::createScene() {
   return createSceneFor<GamePlaySceneGettingReadySchool>();
@@ -247,7 +240,7 @@ void GamePlaySceneGettingReadySchool::starTo(int star, int dummy) {
 
 void GamePlaySceneGettingReadySchool::chooseGlasses(int index) {
   selectedGlasses = index + 1;
-  changeTexture(glassesMoving, numbered(m::texture::glasses, selectedGlasses));
+  changeTexture(glassesMoving, numberedPicture(m::texture::glasses, selectedGlasses));
   starTo(0, 0);
   run(glassesChosen());
 }
@@ -257,7 +250,7 @@ Stage GamePlaySceneGettingReadySchool::glassesChosen() {
           {{0, {play(rootTimeline, m::clip::GlassesMove)}},
            {0.6666,
             {restart(completionStars[0]), call([this] {
-               changeTexture(glassesPart, numbered(m::texture::glasses, selectedGlasses));
+               changeTexture(glassesPart, numberedPicture(m::texture::glasses, selectedGlasses));
              }),
              sound(m::sound::dressPlaced)}},
            // Every item reacts again, unless the grid was closed meanwhile.
@@ -277,7 +270,7 @@ Stage GamePlaySceneGettingReadySchool::glassesGridClosed() {
 
 void GamePlaySceneGettingReadySchool::chooseDress(int index) {
   selectedDress = index + 1;
-  changeTexture(dressMoving, numbered(m::texture::dresses, selectedDress));
+  changeTexture(dressMoving, numberedPicture(m::texture::dresses, selectedDress));
   starTo(1, 1);
   run(dressChosen());
 }
@@ -288,12 +281,12 @@ Stage GamePlaySceneGettingReadySchool::dressChosen() {
            {0.6666,
             {restart(completionStars[1]), call([this] {
                const int n = selectedDress;
-               changeTexture(coatBodyPart, numbered(m::texture::dresses, n));
-               changeTexture(lowerDressPart, numbered(m::texture::lowDresses, n));
+               changeTexture(coatBodyPart, numberedPicture(m::texture::dresses, n));
+               changeTexture(lowerDressPart, numberedPicture(m::texture::lowDresses, n));
                Sprite* arms[4] = {leftArmTopPart, leftArmCenterPart, rightArmTopPart,
                                   rightArmCenterPart};
                for (int i = 0; i < 4; ++i) {
-                 changeTexture(arms[i], numbered(m::texture::arms[i], n));
+                 changeTexture(arms[i], numberedPicture(m::texture::arms[i], n));
                }
              }),
              show(coatBodyPart), sound(m::sound::dressPlaced)}},
@@ -313,7 +306,7 @@ Stage GamePlaySceneGettingReadySchool::dressGridClosed() {
 
 void GamePlaySceneGettingReadySchool::chooseShoes(int index) {
   selectedShoes = index + 1;
-  changeTexture(shoesMoving, numbered(m::texture::shoes, selectedShoes));
+  changeTexture(shoesMoving, numberedPicture(m::texture::shoes, selectedShoes));
   starTo(2, 2);
   run(shoesChosen());
 }
@@ -323,7 +316,7 @@ Stage GamePlaySceneGettingReadySchool::shoesChosen() {
           {{0, {play(rootTimeline, m::clip::ShoesMove)}},
            {0.6666,
             {restart(completionStars[2]), call([this] {
-               const std::string shoes = numbered(m::texture::shoes, selectedShoes);
+               const std::string shoes = numberedPicture(m::texture::shoes, selectedShoes);
                changeTexture(leftShoePart, shoes);
                changeTexture(rightShoePart, shoes);
              }),

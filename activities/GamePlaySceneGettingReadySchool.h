@@ -18,15 +18,6 @@
 #include "framework/controls/TapGroup.h"
 #include "framework/controls/TapTarget.h"
 
-namespace engine {
-class Action;
-class Node;
-class ParticleSystem;
-class Scene;
-class Sprite;
-class Timeline;
-}  // namespace engine
-
 namespace tumbleberry {
 
 class GamePlaySceneGettingReadySchool : public ActivityScene {

@@ -12,14 +12,6 @@
 #include "framework/ActivityScene.h"
 #include "framework/controls/DragGroup.h"
 
-namespace engine {
-class Node;
-class ParticleSystem;
-class Scene;
-class Sprite;
-class Timeline;
-}  // namespace engine
-
 namespace tumbleberry {
 
 class GamePlaySceneItemFinding : public ActivityScene {

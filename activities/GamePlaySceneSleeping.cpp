@@ -10,19 +10,12 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "framework/ActivityTable.h"
+#include "framework/NumberedPicture.h"
 
 namespace tumbleberry {
 
 using namespace engine;
 namespace m = assets::manifest::sleeping;
-
-namespace {
-
-std::string numbered(const char* folder, int n) {
-  return folder + std::to_string(n) + ".png";
-}
-
-}  // namespace
 
 Scene* GamePlaySceneSleeping::createScene() {
   return createSceneFor<GamePlaySceneSleeping>();
@@ -276,22 +269,23 @@ Command GamePlaySceneSleeping::praise() {
 
 void GamePlaySceneSleeping::chooseDress(int index) {
   chosenDress = index + 1;
-  changeTexture(dressMoveSprite, numbered(m::texture::dresses, chosenDress));
+  changeTexture(dressMoveSprite, numberedPicture(m::texture::dresses, chosenDress));
   run(dressChosen());
 }
 
 Stage GamePlaySceneSleeping::dressChosen() {
-  return {
-      "dressChosen",
-      {{0, {play(rootTimeline, m::clip::CoatMove)}},
-       {0.6666,
-        {call([this] { changeTexture(dressSprite, numbered(m::texture::dresses, chosenDress)); }),
-         restart(shineStarParticle), sound(m::sound::wearDress),
-         call([this] { write(keys::dressSelect, chosenDress - 1); })}},
-       // Every item reacts again, unless the grid was closed meanwhile.
-       {1, {praise(), call([this] {
-              if (dressCloseReady) dressControls.setItemsActive(true);
-            })}}}};
+  return {"dressChosen",
+          {{0, {play(rootTimeline, m::clip::CoatMove)}},
+           {0.6666,
+            {call([this] {
+               changeTexture(dressSprite, numberedPicture(m::texture::dresses, chosenDress));
+             }),
+             restart(shineStarParticle), sound(m::sound::wearDress),
+             call([this] { write(keys::dressSelect, chosenDress - 1); })}},
+           // Every item reacts again, unless the grid was closed meanwhile.
+           {1, {praise(), call([this] {
+                  if (dressCloseReady) dressControls.setItemsActive(true);
+                })}}}};
 }
 
 Stage GamePlaySceneSleeping::dressGridClosed() {
@@ -305,24 +299,25 @@ Stage GamePlaySceneSleeping::dressGridClosed() {
 
 void GamePlaySceneSleeping::chooseCap(int index) {
   chosenCap = index + 1;
-  changeTexture(capMoveSprite, numbered(m::texture::caps, chosenCap));
+  changeTexture(capMoveSprite, numberedPicture(m::texture::caps, chosenCap));
   run(capChosen());
 }
 
 Stage GamePlaySceneSleeping::capChosen() {
-  return {"capChosen",
-          {{0, {play(rootTimeline, m::clip::CapMove)}},
-           {0.6666,
-            {call([this] { changeTexture(capSprite, numbered(m::texture::caps, chosenCap)); }),
-             show(capSprite), restart(capStarParticle), call([this] {
-               write(keys::capSelect, chosenCap);
-               write(keys::capSelectCheck, true);
-             }),
-             stop(girlFaceTimeline), play(girlFaceTimeline, m::clip::CapAni),
-             sound(m::sound::wearDress)}},
-           {1.5, {praise(), loop(girlFaceTimeline, m::clip::MainAni), call([this] {
-                    if (capCloseReady) capControls.setItemsActive(true);
-                  })}}}};
+  return {
+      "capChosen",
+      {{0, {play(rootTimeline, m::clip::CapMove)}},
+       {0.6666,
+        {call([this] { changeTexture(capSprite, numberedPicture(m::texture::caps, chosenCap)); }),
+         show(capSprite), restart(capStarParticle), call([this] {
+           write(keys::capSelect, chosenCap);
+           write(keys::capSelectCheck, true);
+         }),
+         stop(girlFaceTimeline), play(girlFaceTimeline, m::clip::CapAni),
+         sound(m::sound::wearDress)}},
+       {1.5, {praise(), loop(girlFaceTimeline, m::clip::MainAni), call([this] {
+                if (capCloseReady) capControls.setItemsActive(true);
+              })}}}};
 }
 
 Stage GamePlaySceneSleeping::capGridClosed() {

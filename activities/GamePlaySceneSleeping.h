@@ -16,15 +16,6 @@
 #include "framework/controls/RubArea.h"
 #include "framework/controls/TapGroup.h"
 
-namespace engine {
-class Action;
-class Node;
-class ParticleSystem;
-class Scene;
-class Sprite;
-class Timeline;
-}  // namespace engine
-
 namespace tumbleberry {
 
 class GamePlaySceneSleeping : public ActivityScene {

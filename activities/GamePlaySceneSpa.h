@@ -19,14 +19,6 @@
 #include "framework/controls/TapGroup.h"
 #include "framework/controls/TapTarget.h"
 
-namespace engine {
-class Action;
-class Node;
-class ParticleSystem;
-class Scene;
-class Timeline;
-}  // namespace engine
-
 namespace tumbleberry {
 
 class GamePlaySceneSpa : public ActivityScene {

@@ -14,6 +14,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/ActivityTable.h"
 #include "framework/GameServices.h"
+#include "framework/NumberedPicture.h"
 #include "framework/SceneChange.h"
 
 namespace tumbleberry {
@@ -26,10 +27,6 @@ namespace {
 constexpr int kChoices = assets::manifest::nightwear::kChoices;  // dresses and caps, 1 to 6
 constexpr float kPhotoFade = 0.8f;                               // into the photo scene
 constexpr double kMaskOnFace = 0.6666;  // the mask's flight, then it is on both faces
-
-std::string numbered(const char* folder, int n) {
-  return folder + std::to_string(n) + ".png";
-}
 
 Sprite* spriteBelow(Node* parent, const char* path, const char* file) {
   auto* s = dynamic_cast<Sprite*>(parent ? parent->getChildByPath(path) : nullptr);
@@ -164,14 +161,14 @@ void GamePlayScenelast::dressForTheNight() {
     log::warning("bedtime: DressSelect " + std::to_string(dress) + " is no dress; the first one");
     dress = 0;
   }
-  changeTexture(dressSprite, numbered(m::texture::dresses, dress + 1));
+  changeTexture(dressSprite, numberedPicture(m::texture::dresses, dress + 1));
   if (!read(keys::capSelectCheck)) return;
   const int cap = read(keys::capSelect);
   if (cap < 1 || cap > kChoices) {
     log::warning("bedtime: CapSelect " + std::to_string(cap) + " is no cap; none");
     return;
   }
-  changeTexture(capSprite, numbered(m::texture::caps, cap));
+  changeTexture(capSprite, numberedPicture(m::texture::caps, cap));
   if (capSprite) capSprite->setVisible(true);
 }
 
@@ -325,7 +322,7 @@ Stage GamePlayScenelast::storyRead() {
 
 void GamePlayScenelast::chooseMask(int index) {
   chosenMask = index + 1;
-  const std::string mask = numbered(m::texture::masks, chosenMask);
+  const std::string mask = numberedPicture(m::texture::masks, chosenMask);
   for (Sprite* mover : maskMoveSprites) changeTexture(mover, mask);
   run(maskChosen());
 }
@@ -339,7 +336,7 @@ Stage GamePlayScenelast::maskChosen() {
 // The same mask on both faces; the grid answers again (unless it was closed meanwhile), and
 // after the first choice it may be closed.
 void GamePlayScenelast::masksOn() {
-  const std::string mask = numbered(m::texture::masks, chosenMask);
+  const std::string mask = numberedPicture(m::texture::masks, chosenMask);
   for (Sprite* face : {girlEyeMask, mommyEyeMask}) {
     changeTexture(face, mask);
     if (face) face->setVisible(true);

@@ -17,6 +17,7 @@
 #include "framework/controls/Control.h"
 #include "framework/loadAd.h"
 
+// Declared here for the activities' headers too, which name them for their nodes' members.
 namespace engine {
 class Action;
 class ParticleSystem;

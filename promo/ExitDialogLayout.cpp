@@ -1,5 +1,6 @@
 #include "promo/ExitDialogLayout.h"
 
+#include "assets/manifest/ExitMenu.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
@@ -11,9 +12,20 @@ namespace tumbleberry {
 
 using namespace engine;
 
+namespace m = assets::manifest::exitmenu;
+
 namespace {
 constexpr float kGlobalZ = 20;
+
+Node* childOf(Node* parent, const char* name, const char* file) {
+  Node* n = parent ? parent->getChildByName(name) : nullptr;
+  if (!n) {
+    log::assetError(std::string(file) + ":" + (parent ? parent->getName() : "") + "/" + name,
+                    "node missing");
+  }
+  return n;
 }
+}  // namespace
 
 ExitLayout loadExitLayout(const char* file) {
   ExitLayout layout;
@@ -26,6 +38,38 @@ ExitLayout loadExitLayout(const char* file) {
   layout.root->runAction(layout.timeline);
   layout.timeline->gotoFrameAndPause(0);
   return layout;
+}
+
+ExitDialogNodes loadBuiltInExitDialog() {
+  const ExitLayout layout = loadExitLayout(m::file::builtIn);
+  if (!layout.root) return {};
+  ExitDialogNodes d{.root = layout.root, .timeline = layout.timeline};
+  d.panel = childOf(d.root, m::node::panel, m::file::builtIn);
+  if (Node* question = childOf(d.panel, m::node::question, m::file::builtIn)) {
+    question->setPosition(question->getPosition() + Vec2{0, m::place::questionLift});
+  }
+  d.yes = childOf(d.panel, m::node::yes, m::file::builtIn);
+  d.no = childOf(d.panel, m::node::no, m::file::builtIn);
+  return d;
+}
+
+ExitDialogNodes loadExitDialogWithApps(const std::string& sheetPath) {
+  const ExitLayout layout = loadExitLayout(m::file::withApps);
+  if (!layout.root) return {};
+  ExitDialogNodes d{.root = layout.root, .timeline = layout.timeline};
+  d.panel = childOf(d.root, m::node::panel, m::file::withApps);
+  d.icon0 = childOf(d.panel, m::node::icons[0], m::file::withApps);
+  d.icon1 = childOf(d.panel, m::node::icons[1], m::file::withApps);
+  if (!setExitSheet(dynamic_cast<Sprite*>(d.icon0), sheetPath) ||
+      !setExitSheet(dynamic_cast<Sprite*>(d.icon1), sheetPath)) {
+    log::warning("the exit sheet \"" + sheetPath +
+                 "\" cannot be shown; the plain exit dialog it is");
+    return {};
+  }
+  d.rate = childOf(d.panel, m::node::rate, m::file::withApps);
+  d.yes = childOf(d.panel, m::node::yes, m::file::withApps);
+  d.no = childOf(d.panel, m::node::no, m::file::withApps);
+  return d;
 }
 
 Rect exitSheetRect(Size sheet, int row, int icon) {

@@ -29,6 +29,41 @@ struct ExitLayout {
 // the root (at z-order 0).
 ExitLayout loadExitLayout(const char* file);
 
+// The nodes of a dialog loaded in place, for its owner to keep. A node the file lacks is null
+// (an asset error each); the buttons' boxes are in the panel's space.
+struct ExitDialogNodes {
+  engine::Node* root = nullptr;  // null: the dialog cannot be shown (logged)
+  engine::Timeline* timeline = nullptr;
+  engine::Node* panel = nullptr;
+  engine::Node* yes = nullptr;
+  engine::Node* no = nullptr;
+  engine::Node* rate = nullptr;  // the dialogs with the apps only
+  engine::Node* icon0 = nullptr;
+  engine::Node* icon1 = nullptr;
+};
+
+// The built-in dialog (quit? yes / no), its question lifted clear of the buttons.
+ExitDialogNodes loadBuiltInExitDialog();
+// The dialog with the apps, both icons showing the exit sheet at `sheetPath` (row 0). Root
+// null when the layout is bad or the sheet cannot be shown: icons that show nothing must not
+// link anywhere.
+ExitDialogNodes loadExitDialogWithApps(const std::string& sheetPath);
+
+// Hands a loaded dialog to its owner (exitMenu or the promotion panel's copy), whose members
+// carry the dialog's names, and adds its root to the owner at z-order 0.
+template <class Owner>
+void keepExitDialog(Owner& owner, const ExitDialogNodes& dialog) {
+  owner.exitRoot = dialog.root;
+  owner.exitTimeline = dialog.timeline;
+  owner.addChild(dialog.root, 0);
+  owner.exitPanel = dialog.panel;
+  owner.exitYesButton = dialog.yes;
+  owner.exitNoButton = dialog.no;
+  owner.exitRateButton = dialog.rate;
+  owner.exitIcon0 = dialog.icon0;
+  owner.exitIcon1 = dialog.icon1;
+}
+
 // Where icon `icon` (0 or 1) of row `row` (0 or 1) lies on a sheet of `sheet` pixels.
 engine::Rect exitSheetRect(engine::Size sheet, int row, int icon);
 // The place in the exit feed's ids of the app shown by icon `icon` in row `row`.

@@ -33,14 +33,6 @@ constexpr const char* kTag = "Get Response";
 constexpr double kConnectTimeout = 4;  // seconds
 constexpr int kKeyPriority = 3;
 
-Node* childOf(Node* parent, const char* name, const char* file) {
-  Node* n = parent ? parent->getChildByName(name) : nullptr;
-  if (!n) {
-    log::assetError(std::string(file) + ":" + (parent ? parent->getName() : "") + "/" + name,
-                    "node missing");
-  }
-  return n;
-}
 }  // namespace
 
 exitMenu* exitMenu::createExitMenu(Menu* menu, Layer* layer) {
@@ -117,29 +109,10 @@ void exitMenu::onHttpRequestCompleted(HttpClient*, const HttpResponse& response)
   if (!response.succeeded() || response.status != 200 || !buildWithApps()) loadDefault();
 }
 
-// The dialog with the apps: only with the sheet's picture loaded, since icons that show
-// nothing must not link anywhere.
 bool exitMenu::buildWithApps() {
-  const ExitLayout layout = loadExitLayout(m::file::withApps);
-  if (!layout.root) return false;
-  Node* panel = childOf(layout.root, m::node::panel, m::file::withApps);
-  Node* icon0 = childOf(panel, m::node::icons[0], m::file::withApps);
-  Node* icon1 = childOf(panel, m::node::icons[1], m::file::withApps);
-  const std::string sheet = read(keys::exitImagePath);
-  if (!setExitSheet(dynamic_cast<Sprite*>(icon0), sheet) ||
-      !setExitSheet(dynamic_cast<Sprite*>(icon1), sheet)) {
-    log::warning("the exit sheet \"" + sheet + "\" cannot be shown; the plain exit dialog it is");
-    return false;
-  }
-  exitRoot = layout.root;
-  exitTimeline = layout.timeline;
-  addChild(exitRoot, 0);
-  exitPanel = panel;
-  exitRateButton = childOf(panel, m::node::rate, m::file::withApps);
-  exitYesButton = childOf(panel, m::node::yes, m::file::withApps);
-  exitNoButton = childOf(panel, m::node::no, m::file::withApps);
-  exitIcon0 = icon0;
-  exitIcon1 = icon1;
+  const ExitDialogNodes dialog = loadExitDialogWithApps(read(keys::exitImagePath));
+  if (!dialog.root) return false;
+  keepExitDialog(*this, dialog);
   // The stored feed, as the fetcher parsed it, not the answer's body.
   parseExitFeed(read(keys::rulesExitMetaResponce), exitPieces, exitIds, exitImageUrl);
   touchBlocked = false;
@@ -152,19 +125,11 @@ void exitMenu::loadDefault() {
   if (exitRoot) return;
   touchBlocked = false;
   exitShowing = false;
-  const ExitLayout layout = loadExitLayout(m::file::builtIn);
+  const ExitDialogNodes dialog = loadBuiltInExitDialog();
   // Without its layout there is nothing to show: the back key stays the host's (logged).
-  if (!layout.root) return;
+  if (!dialog.root) return;
   registerKeyListener();
-  exitRoot = layout.root;
-  exitTimeline = layout.timeline;
-  addChild(exitRoot, 0);
-  exitPanel = childOf(exitRoot, m::node::panel, m::file::builtIn);
-  if (Node* question = childOf(exitPanel, m::node::question, m::file::builtIn)) {
-    question->setPosition(question->getPosition() + Vec2{0, m::place::questionLift});
-  }
-  exitYesButton = childOf(exitPanel, m::node::yes, m::file::builtIn);
-  exitNoButton = childOf(exitPanel, m::node::no, m::file::builtIn);
+  keepExitDialog(*this, dialog);
 }
 
 void exitMenu::registerKeyListener() {

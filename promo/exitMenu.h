@@ -87,7 +87,6 @@ class exitMenu : public loadAd {
  private:
   void requestExitFeed();
   bool buildWithApps();
-  bool placeLayout(const char* file);
   void registerKeyListener();
   void dropKeyListener();
   void open();

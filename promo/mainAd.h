@@ -171,7 +171,6 @@ class mainAd : public loadAd {
 
   // The exit dialog's copy.
   bool buildExitWithApps();
-  bool placeExitLayout(const char* file);
   void exitClosingSteps();
   void afterExitClosing();
   void openExitLink(int icon);

@@ -27,15 +27,6 @@ namespace exitm = assets::manifest::exitmenu;
 
 namespace {
 constexpr int kKeyPriority = 3;
-
-Node* childOf(Node* parent, const char* name, const char* file) {
-  Node* n = parent ? parent->getChildByName(name) : nullptr;
-  if (!n) {
-    log::assetError(std::string(file) + ":" + (parent ? parent->getName() : "") + "/" + name,
-                    "node missing");
-  }
-  return n;
-}
 }  // namespace
 
 void mainAd::onHttpRequestCompleted2(HttpClient*, const HttpResponse& response) {
@@ -45,29 +36,10 @@ void mainAd::onHttpRequestCompleted2(HttpClient*, const HttpResponse& response) 
   }
 }
 
-// The dialog with the apps: only with the sheet's picture loaded, since icons that show
-// nothing must not link anywhere.
 bool mainAd::buildExitWithApps() {
-  const ExitLayout layout = loadExitLayout(exitm::file::withApps);
-  if (!layout.root) return false;
-  Node* panel = childOf(layout.root, exitm::node::panel, exitm::file::withApps);
-  Node* icon0 = childOf(panel, exitm::node::icons[0], exitm::file::withApps);
-  Node* icon1 = childOf(panel, exitm::node::icons[1], exitm::file::withApps);
-  const std::string sheet = read(keys::exitImagePath);
-  if (!setExitSheet(dynamic_cast<Sprite*>(icon0), sheet) ||
-      !setExitSheet(dynamic_cast<Sprite*>(icon1), sheet)) {
-    log::warning("the exit sheet \"" + sheet + "\" cannot be shown; the plain exit dialog it is");
-    return false;
-  }
-  exitRoot = layout.root;
-  exitTimeline = layout.timeline;
-  addChild(exitRoot, 0);
-  exitPanel = panel;
-  exitRateButton = childOf(panel, exitm::node::rate, exitm::file::withApps);
-  exitYesButton = childOf(panel, exitm::node::yes, exitm::file::withApps);
-  exitNoButton = childOf(panel, exitm::node::no, exitm::file::withApps);
-  exitIcon0 = icon0;
-  exitIcon1 = icon1;
+  const ExitDialogNodes dialog = loadExitDialogWithApps(read(keys::exitImagePath));
+  if (!dialog.root) return false;
+  keepExitDialog(*this, dialog);
   // The stored feed, as the fetcher parsed it, not the answer's body.
   FeedPieces scratch;
   parseExitFeed(read(keys::rulesExitMetaResponce), scratch, exitIds, exitImageUrl);
@@ -84,27 +56,13 @@ void mainAd::loadDefault2() {
   touchBlocked = false;
   exitShowing = false;
   registerKeyListener();
-  if (placeExitLayout(exitm::file::builtIn)) {
-    exitPanel = childOf(exitRoot, exitm::node::panel, exitm::file::builtIn);
-    if (Node* question = childOf(exitPanel, exitm::node::question, exitm::file::builtIn)) {
-      question->setPosition(question->getPosition() + Vec2{0, exitm::place::questionLift});
-    }
-    exitYesButton = childOf(exitPanel, exitm::node::yes, exitm::file::builtIn);
-    exitNoButton = childOf(exitPanel, exitm::node::no, exitm::file::builtIn);
-  }
+  // Without its layout the back key still closes the other pieces (logged).
+  const ExitDialogNodes dialog = loadBuiltInExitDialog();
+  if (dialog.root) keepExitDialog(*this, dialog);
   privacyButton->setVisible(true);
   setScaleY(1);
   policyShowing = false;
   writeAdShowing();
-}
-
-bool mainAd::placeExitLayout(const char* file) {
-  const ExitLayout layout = loadExitLayout(file);
-  if (!layout.root) return false;  // logged: the back key still closes the other pieces
-  exitRoot = layout.root;
-  exitTimeline = layout.timeline;
-  addChild(exitRoot, 0);
-  return true;
 }
 
 void mainAd::registerKeyListener() {

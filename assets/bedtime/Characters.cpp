@@ -10,15 +10,12 @@
 #include "assets/bedtime/Bedtime.h"
 #include "assets/builders/NightWear.h"
 #include "assets/builders/Palette.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::bedtime {
 namespace {
 
 using namespace palette;
-
-constexpr int kBreathFirst = 1, kBreathLast = 121;
 
 // Points of the dolls at rest, below their roots: the head's centre less the eyes' and the
 // mouth's drop (checked against the dolls when they are made).
@@ -28,31 +25,6 @@ constexpr Vec2 kMommyEyesAt{0, 246.48f}, kMommyMouthAt{0, 231.52f};
 namespace nw = assets::manifest::nightwear;
 
 const DollNames kMommyNames{"MainBone", "BodyBone", "FaceBone"};
-
-// Where a bone lies below the doll's root at rest (positions added up; no bone is turned or
-// scaled at rest on these paths).
-Vec2 restPoint(const Doll& doll, const std::string& path) {
-  Vec2 p{0, 0};
-  std::string sofar;
-  size_t from = 0;
-  while (from <= path.size()) {
-    const size_t slash = path.find('/', from);
-    sofar += (sofar.empty() ? "" : "/") + path.substr(from, slash - from);
-    const LayoutNode* n = engine::findLayoutNode(doll.root(), sofar);
-    if (!n) throw assetgen::RecipeError("bedtime: " + doll.root().name + " has no '" + sofar + "'");
-    p = p + n->position;
-    if (slash == std::string::npos) break;
-    from = slash + 1;
-  }
-  return p;
-}
-
-void checkPoint(const Doll& doll, const std::string& path, Vec2 expected) {
-  if (restPoint(doll, path).distance(expected) > 1) {
-    throw assetgen::RecipeError("bedtime: " + doll.root().name + "'s " + path +
-                                " is not where the scene expects it");
-  }
-}
 
 DollStyle eveningMotherStyle() {
   DollStyle s = motherStyle();
@@ -72,17 +44,10 @@ LayoutNode maskNode(float scale, float eyesDrop) {
   return mask;
 }
 
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
+// The breath, with a blink halfway through it.
+void breathAndBlink(const Doll& doll, TimelineBuilder& tl) {
+  doll.breathLoop(tl);
   doll.blink(tl, 64);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-}
-
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
 }
 
 }  // namespace
@@ -106,24 +71,24 @@ LayoutDocument girlLayout(PictureStore& pics) {
   Doll girl(pics, kDolls + "/Girl", m::node::girl, nightGirlStyle());
   dressForTheNight(girl);
   girl.attach(nw::node::faceBone, maskNode(kGirlMaskScale, nw::place::eyesMiddle.y));
-  checkPoint(girl, m::node::girlEyeMask, kGirlEyesAt);
-  checkPoint(girl, m::node::girlDress, {0, 96});
-  checkPoint(girl, nw::node::cap, {0, 200});
+  checkRestPoint(girl, m::node::girlEyeMask, {0, 0}, kGirlEyesAt, 1);
+  checkRestPoint(girl, m::node::girlDress, {0, 0}, {0, 96}, 1);
+  checkRestPoint(girl, nw::node::cap, {0, 0}, {0, 200}, 1);
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  breath(girl, tl);
-  return finish(girl, tl);
+  breathAndBlink(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument mommyLayout(PictureStore& pics) {
   Doll mommy(pics, kDolls + "/Mommy", m::node::mommy, eveningMotherStyle(), kMommyNames);
   mommy.attach(mommy.facePath(), maskNode(kMommyMaskScale, 46 - 3.52f));
-  checkPoint(mommy, m::node::mommyEyeMask, kMommyEyesAt);
-  checkPoint(mommy, mommy.facePath(), {0, 204});
+  checkRestPoint(mommy, m::node::mommyEyeMask, {0, 0}, kMommyEyesAt, 1);
+  checkRestPoint(mommy, mommy.facePath(), {0, 0}, {0, 204}, 1);
 
   TimelineBuilder tl;
   mommy.rest(tl, 0);
-  breath(mommy, tl);
+  breathAndBlink(mommy, tl);
   // Readingbook1: "a story!" - she smiles, speaks and shows the book with her hand.
   const std::string upper = mommy.armPath(true, 1), fore = mommy.armPath(true, 2);
   mommy.happyFace(tl, 130, 150);
@@ -154,7 +119,7 @@ LayoutDocument mommyLayout(PictureStore& pics) {
   mommy.blink(tl, 430);
   tl.picture(mommy.eyesPath(), 450, mommy.picture("eyes"));
   tl.clip(m::clip::Readingbook3, 360, 450);
-  return finish(mommy, tl);
+  return dollLayout(mommy, tl);
 }
 
 }  // namespace assets::bedtime

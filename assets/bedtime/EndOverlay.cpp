@@ -5,6 +5,7 @@
 
 #include "assets/bedtime/Bedtime.h"
 #include "assets/builders/Buttons.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Scenery.h"
 
@@ -52,14 +53,7 @@ Image cardPicture() {
 Image ribbonPicture() {
   Image img(480, 110);
   Pen pen(img);
-  for (double side : {-1.0, 1.0}) {
-    const double x = 240 + side * 210;
-    pen.polygon({{x, 30}, {x + side * 28, 30}, {x + side * 10, 58}, {x + side * 28, 86}, {x, 86}});
-    pen.fillOutlined(kBerryDark, kOutline, 4);
-  }
-  pen.roundRect(30, 14, 420, 70, 20);
-  pen.fillOutlined(kBerry, kOutline, 4);
-  scenery::bubbleText(pen, "What a day!", 240, 50, 44, kYellow);
+  scenery::ribbon(pen, 480, 210, 30, "What a day!", 44);
   return img;
 }
 
@@ -135,18 +129,12 @@ LayoutDocument endOverlayLayout(PictureStore& pics) {
   for (int i = 0; i < 3; ++i) {
     const std::string path = cardPath + "/Star" + std::to_string(i + 1);
     const int at = 22 + i * 6;
-    tl.scale(path, 0, 0.f);
-    tl.scale(path, at, 0.f, KeyEase::QuadOut);
-    tl.scale(path, at + 8, 1.3f);
-    tl.scale(path, at + 14, 1.0f);
+    popIn(tl, path, at, {8, 1.3f, 6});
   }
   for (int i = 0; i < 3; ++i) {
     const std::string name = buttons[i].name;
     const int at = 8 + i * 4;
-    tl.scale(name, 0, 0.f);
-    tl.scale(name, at, 0.f, KeyEase::QuadOut);
-    tl.scale(name, at + 8, 1.15f);
-    tl.scale(name, at + 12, 1.0f);
+    popIn(tl, name, at, {8, 1.15f, 4});
   }
   tl.clip(m::clip::inComingGE, 0, 48);
   doc.timeline = tl.build();

@@ -12,9 +12,10 @@
 #include "assets/bedtime/Bedtime.h"
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
-#include "assets/firstschool/FirstSchool.h"
+#include "assets/shared/FlowerPot.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -38,39 +39,24 @@ struct SubLayouts {
   LayoutDocument flower, popUp, wallClock, girl, mommy, milk, book, night, hand, overlay;
 };
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  // The flowers are activity 1's, the hand is the shared one: their pictures are made there.
+  // The flower pot and the hand are the shared ones: their pictures are made there.
   PictureStore shared(out, false);
   writeMasks(pics);
-  SubLayouts s{firstschool::flowerLayout(shared),
-               popUpLayout(pics),
-               wallClockLayout(pics),
-               girlLayout(pics),
-               mommyLayout(pics),
-               milkLayout(pics),
-               bookLayout(pics),
-               nightLayout(pics),
-               hintHand(shared, m::node::hand, handAni2Spec()),
-               endOverlayLayout(pics)};
-  writeSub(out, m::file::popUp, s.popUp);
-  writeSub(out, m::file::wallClock, s.wallClock);
-  writeSub(out, m::file::girl, s.girl);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::milk, s.milk);
-  writeSub(out, m::file::book, s.book);
-  writeSub(out, m::file::nightClock, s.night);
-  writeSub(out, m::file::endOverlay, s.overlay);
+  SubLayouts s{
+      flowerPotLayout(shared), popUpLayout(pics), wallClockLayout(pics),
+      girlLayout(pics),        mommyLayout(pics), milkLayout(pics),
+      bookLayout(pics),        nightLayout(pics), hintHand(shared, m::node::hand, handAni2Spec()),
+      endOverlayLayout(pics)};
+  writeSceneLayout(out, m::file::popUp, s.popUp);
+  writeSceneLayout(out, m::file::wallClock, s.wallClock);
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::milk, s.milk);
+  writeSceneLayout(out, m::file::book, s.book);
+  writeSceneLayout(out, m::file::nightClock, s.night);
+  writeSceneLayout(out, m::file::endOverlay, s.overlay);
   return s;
-}
-
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
 }
 
 void stageButtons(TimelineBuilder& tl) {
@@ -87,42 +73,32 @@ void stageButtons(TimelineBuilder& tl) {
   }
 }
 
-void slide(TimelineBuilder& tl, const std::string& node, int from, int to, Vec2 a, Vec2 b,
-           KeyEase ease) {
-  tl.position(node, from, a, ease);
-  tl.position(node, to, b, KeyEase::Hold);
-}
+// The milk table comes up from below, the book in from the left, the mask grid up from below.
+constexpr Slide kMilkSlide{kMilkAway, {0, 0}, {0, 14}, 10};
+constexpr Slide kBookSlide{kBookAway, {0, 0}, {16, 0}, 10};
+constexpr Slide kGridSlide{kGridAway, kGridIn, {0, 12}, 8};
 
 void milkStage(TimelineBuilder& tl) {
   const std::string milk = m::node::milk;
-  tl.position(milk, 0, kMilkAway, KeyEase::Hold);
   const int f = m::frame::stageButtons[0];
-  tl.position(milk, f, kMilkAway, KeyEase::QuadOut);
-  tl.position(milk, f + 60, {0, 14});
-  tl.position(milk, f + 70, {0, 0}, KeyEase::Hold);
+  slideIn(tl, milk, kMilkSlide, f, f + 70);
   tl.clip(m::clip::MilkMakingBgCome, f, f + 70);
-  slide(tl, milk, 150, 180, {0, 0}, kMilkAway, KeyEase::QuadIn);
+  slideOut(tl, milk, kMilkSlide, 150, 180);
   tl.clip(m::clip::MilkBgOut, 150, 180);
 }
 
 void bookStage(TimelineBuilder& tl) {
   const std::string book = m::node::book;
-  tl.position(book, 0, kBookAway, KeyEase::Hold);
   const int f = m::frame::stageButtons[1];
-  tl.position(book, f, kBookAway, KeyEase::QuadOut);
-  tl.position(book, f + 60, {16, 0});
-  tl.position(book, f + 70, {0, 0}, KeyEase::Hold);
+  slideIn(tl, book, kBookSlide, f, f + 70);
   tl.clip(m::clip::BookBgCome, f, f + 70);
-  slide(tl, book, 300, 340, {0, 0}, kBookAway, KeyEase::QuadIn);
+  slideOut(tl, book, kBookSlide, 300, 340);
   tl.clip(m::clip::BookBgOut, 300, 340);
 }
 
 void maskStage(TimelineBuilder& tl) {
   const std::string grid = m::node::maskGrid;
-  tl.position(grid, 0, kGridAway, KeyEase::Hold);
-  tl.position(grid, 360, kGridAway, KeyEase::QuadOut);
-  tl.position(grid, 396, kGridIn + Vec2{0, 12});
-  tl.position(grid, 404, kGridIn, KeyEase::Hold);
+  slideIn(tl, grid, kGridSlide, 360, 404);
   tl.clip(m::clip::EyeMaskCome, 360, 404);
   // The chosen mask flies from the grid to each face and disappears as the face puts it on.
   const Vec2 faces[2] = {girlEyes(), mommyEyes()};
@@ -143,7 +119,7 @@ void maskStage(TimelineBuilder& tl) {
     tl.scale(mover, last, kMaskInGrid, KeyEase::Hold);
   }
   tl.clip(m::clip::eyeMaskMove, first, last);
-  slide(tl, grid, 470, 500, kGridIn, kGridAway, KeyEase::QuadIn);
+  slideOut(tl, grid, kGridSlide, 470, 500);
   tl.clip(m::clip::EyeMaskGridRemove, 470, 500);
 }
 
@@ -203,27 +179,10 @@ LayoutNode maskMover(const char* name) {
 
 ParticleSpec complation() {
   // The closing shower: stars and hearts rising over the bed and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s = closingShower({1.0, 0.85, 0.4, 1.0}, {0.0, 0.2, 0.5, 0.0}, {0.8, 0.7, 1.0, 0.2});
   s.maxParticles = 170;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
   s.sourceVarianceX = 400;
-  s.sourceVarianceY = 20;
   s.life = 2.3;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.85, 0.4, 1.0};
-  s.startColorVariance = {0.0, 0.2, 0.5, 0.0};
-  s.finishColor = {0.8, 0.7, 1.0, 0.2};
   return s;
 }
 
@@ -285,52 +244,48 @@ TB_RECIPE("bedtime/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("WakeUp");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
   LayoutNode morning = spriteOf("Morning", morningPicture(pics), morningAt());
   morning.opacity = 0;
-  add(morning, 0);
-  add(spriteOf("LampGlow", lampGlow(pics), kLampGlowAt), 1);
-  add(embed(sub.flower, m::node::flower, kFlowersAt), 1);
-  add(embed(sub.wallClock, m::node::wallClock, kWallClockAt), 1);
-  add(spriteOf("Pillow", pillow(pics), kPillowAt), 2);
+  addChild(doc.root, morning, 0);
+  addChild(doc.root, spriteOf("LampGlow", lampGlow(pics), kLampGlowAt), 1);
+  addChild(doc.root, embed(sub.flower, m::node::flower, kFlowersAt), 1);
+  addChild(doc.root, embed(sub.wallClock, m::node::wallClock, kWallClockAt), 1);
+  addChild(doc.root, spriteOf("Pillow", pillow(pics), kPillowAt), 2);
   LayoutNode mommy = embed(sub.mommy, m::node::mommy, kMommyFeet);
   mommy.scaleX = mommy.scaleY = kMommyScale;
-  add(mommy, 2);
+  addChild(doc.root, mommy, 2);
   LayoutNode girl = embed(sub.girl, m::node::girl, kGirlFeet);
   girl.scaleX = girl.scaleY = kGirlScale;
-  add(girl, 3);
-  add(spriteOf("Blanket", blanketPicture(pics), kBlanketAt), 4);
+  addChild(doc.root, girl, 3);
+  addChild(doc.root, spriteOf("Blanket", blanketPicture(pics), kBlanketAt), 4);
   const Vec2 mouths[4] = {girlMouth(), girlMouth(), mommyMouth(), mommyMouth()};
   for (int i = 0; i < 4; ++i) {
     const Vec2 corner = mouths[i] - Vec2{kTargetSize / 2, kTargetSize / 2};
-    add(boxGroup(m::node::fruitTargets[i], corner, {kTargetSize, kTargetSize}), 4);
+    addChild(doc.root, boxGroup(m::node::fruitTargets[i], corner, {kTargetSize, kTargetSize}), 4);
   }
-  for (int i = 0; i < 3; ++i) add(stageButton(pics, i), 5);
-  add(embed(sub.milk, m::node::milk, kMilkAway), 6);
-  add(embed(sub.book, m::node::book, kBookAway), 6);
-  add(maskGrid(pics), 7);
-  add(maskMover(m::node::maskMoves[0]), 8);
-  add(maskMover(m::node::maskMoves[1]), 8);
+  for (int i = 0; i < 3; ++i) addChild(doc.root, stageButton(pics, i), 5);
+  addChild(doc.root, embed(sub.milk, m::node::milk, kMilkAway), 6);
+  addChild(doc.root, embed(sub.book, m::node::book, kBookAway), 6);
+  addChild(doc.root, maskGrid(pics), 7);
+  addChild(doc.root, maskMover(m::node::maskMoves[0]), 8);
+  addChild(doc.root, maskMover(m::node::maskMoves[1]), 8);
   LayoutNode night = embed(sub.night, m::node::nightView, {0, 0});
   night.visible = false;
   night.opacity = 0;
-  add(night, 9);
-  add(embed(sub.popUp, m::node::popUp, kPopUpTip), 9);
+  addChild(doc.root, night, 9);
+  addChild(doc.root, embed(sub.popUp, m::node::popUp, kPopUpTip), 9);
   LayoutNode hand = embed(sub.hand, m::node::hand, girlMouth());
   hand.visible = false;
-  add(hand, 10);
+  addChild(doc.root, hand, 10);
   LayoutNode stars = LayoutNode::particle(m::node::completion, m::file::completion);
   stars.position = {480, 180};
-  add(stars, 10);
+  addChild(doc.root, stars, 10);
   LayoutNode flowers = LayoutNode::particle(m::node::lastFlower, m::file::lastFlower);
   flowers.position = {480, 680};
-  add(flowers, 10);
+  addChild(doc.root, flowers, 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace assets::bedtime

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "assets/bedtime/Bedtime.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 
 namespace assets::bedtime {
@@ -282,10 +283,7 @@ void removeItems(TimelineBuilder& tl) {
     const int at = f + 20 + i * 6;
     tl.shown(fruit, 0, false);
     tl.shown(fruit, at, true);
-    tl.scale(fruit, 0, 0);
-    tl.scale(fruit, at, 0, KeyEase::QuadOut);
-    tl.scale(fruit, at + 14, 1.2f);
-    tl.scale(fruit, at + 22, 1.0f);
+    popIn(tl, fruit, at, {14, 1.2f, 8});
     tl.opacity(fruit, 0, 255);
     tl.rotation(fruit, 0, 0);
   }
@@ -323,16 +321,16 @@ void fruits(TimelineBuilder& tl) {
 LayoutDocument milkLayout(PictureStore& pics) {
   LayoutDocument doc;
   doc.root = LayoutNode::group(m::node::milk);
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Table", pics.add(kScenes + "/table.png", tablePicture()), {660, 136}), 0);
-  add(buttonOf(m::node::milkItems[0], pics.add(kScenes + "/jug.png", jugPicture()), kJugHome), 3);
-  add(spriteOf("SugarBowl", pics.add(kScenes + "/sugarBowl.png", bowlPicture()), kBowlAt), 2);
+  addChild(doc.root,
+           spriteOf("Table", pics.add(kScenes + "/table.png", tablePicture()), {660, 136}), 0);
+  addChild(doc.root,
+           buttonOf(m::node::milkItems[0], pics.add(kScenes + "/jug.png", jugPicture()), kJugHome),
+           3);
+  addChild(doc.root,
+           spriteOf("SugarBowl", pics.add(kScenes + "/sugarBowl.png", bowlPicture()), kBowlAt), 2);
   LayoutNode spoon =
       buttonOf(m::node::milkItems[1], pics.add(kScenes + "/spoon.png", spoonPicture()), kSpoonHome);
-  add(spoon, 1);
+  addChild(doc.root, spoon, 1);
   LayoutNode glassNode =
       buttonOf(m::node::milkItems[2], pics.add(kScenes + "/glass.png", glassPicture()), kGlassHome);
   LayoutNode milk = spriteOf("Milk", pics.add(kScenes + "/milk.png", milkPicture()),
@@ -340,15 +338,15 @@ LayoutDocument milkLayout(PictureStore& pics) {
   milk.scaleY = 0;
   milk.localZ = -1;
   glassNode.children.push_back(milk);
-  add(glassNode, 3);
+  addChild(doc.root, glassNode, 3);
   LayoutNode stream =
       spriteOf("Stream", pics.add(kScenes + "/stream.png", streamPicture()), {802, 330});
   stream.visible = false;
-  add(stream, 2);
+  addChild(doc.root, stream, 2);
   LayoutNode sugarNode =
       spriteOf("Sugar", pics.add(kScenes + "/sugar.png", sugarPicture()), {806, 352});
   sugarNode.visible = false;
-  add(sugarNode, 4);
+  addChild(doc.root, sugarNode, 4);
   for (int i = 0; i < 4; ++i) {
     LayoutNode fruit = buttonOf(
         m::node::fruits[i],
@@ -356,7 +354,7 @@ LayoutDocument milkLayout(PictureStore& pics) {
         kFruitHomes[i]);
     fruit.visible = false;
     fruit.scaleX = fruit.scaleY = 0;
-    add(fruit, 5);
+    addChild(doc.root, fruit, 5);
   }
   TimelineBuilder tl;
   jug(tl);

@@ -19,11 +19,6 @@ using namespace palette;
 
 constexpr double kPi = 3.14159265358979;
 
-// Pictures are drawn y down; the room is laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 constexpr double kFloorY = 150;
 // The window, in design points.
 constexpr double kWinX = 168, kWinY = 424, kWinW = 224, kWinH = 184;
@@ -58,18 +53,7 @@ void wall(Pen& pen) {
 }
 
 void floorAndRug(Pen& pen) {
-  pen.rect(0, down(kFloorY), 960, kFloorY);
-  pen.fill(Rgba::hex("#d9a77c"));
-  for (int i = 0; i < 6; ++i) {
-    const double y = down(kFloorY) + 12 + i * 25;
-    pen.line(0, y, 960, y, Rgba::hex("#c48f63"), 2);
-    for (int j = 0; j < 8; ++j) {
-      const double x = 50 + j * 130 + (i % 2) * 65;
-      pen.line(x, y, x, y + 25, Rgba::hex("#c48f63"), 2);
-    }
-  }
-  pen.rect(0, down(kFloorY + 6), 960, 12);  // the skirting board
-  pen.fillOutlined(kWhite, kOutline, 2);
+  scenery::plankFloor(pen, kFloorY, Rgba::hex("#d9a77c"), Rgba::hex("#c48f63"));
   pen.ellipse(700, down(64), 220, 40);  // a round rug with stars
   pen.fillOutlined(Rgba::hex("#ffd6ea"), kOutline, 3);
   pen.ellipse(700, down(64), 160, 26);

@@ -83,6 +83,11 @@ LayoutNode sceneRoot(std::string name) {
   return n;
 }
 
+void addChild(LayoutNode& parent, LayoutNode child, int z) {
+  child.localZ = z;
+  parent.children.push_back(std::move(child));
+}
+
 LayoutNode embed(const LayoutDocument& sub, std::string name, Vec2 position) {
   LayoutNode n = sub.root;
   n.name = std::move(name);
@@ -163,6 +168,10 @@ void writeLayout(assetgen::AssetTree& out, std::string_view path, const LayoutDo
   if (std::string error = engine::checkLayout(doc); !error.empty())
     throw assetgen::RecipeError("layout '" + std::string(path) + "': " + error);
   out.write(path, engine::writeLayout(doc));
+}
+
+void writeSceneLayout(assetgen::AssetTree& out, std::string_view file, const LayoutDocument& doc) {
+  writeLayout(out, "scenes/" + std::string(file), doc);
 }
 
 }  // namespace assets

@@ -33,6 +33,12 @@ using engine::Vec2;
 inline constexpr float kDesignWidth = 960;
 inline constexpr float kDesignHeight = 640;
 
+// Pictures are drawn y down, scenes laid out y up: the y in a full-screen picture of the
+// design point at height `designY`.
+constexpr double down(double designY) {
+  return kDesignHeight - designY;
+}
+
 // A picture written to the tree: its asset name (as layouts name it) and size in points.
 struct Picture {
   std::string path;
@@ -72,6 +78,9 @@ LayoutNode boxGroup(std::string name, Vec2 origin, engine::Size size);
 // The root of a scene's main layout: the design size, anchored in its middle.
 LayoutNode sceneRoot(std::string name);
 
+// Adds `child` as the last child of `parent`, at depth `z` among its siblings.
+void addChild(LayoutNode& parent, LayoutNode child, int z);
+
 // A sub-layout's tree as a child node of another layout: same subtree, new name and place.
 LayoutNode embed(const LayoutDocument& sub, std::string name, Vec2 position);
 
@@ -109,6 +118,8 @@ class TimelineBuilder {
 
 // Checks the document and writes it; a broken document is a recipe error naming the file.
 void writeLayout(assetgen::AssetTree& out, std::string_view path, const LayoutDocument& doc);
+// The same for a scene's layout `file`, in the folder the scenes load their layouts from.
+void writeSceneLayout(assetgen::AssetTree& out, std::string_view file, const LayoutDocument& doc);
 
 // Frames at 60 per second.
 constexpr int frames(double seconds) {

@@ -5,7 +5,6 @@
 
 #include "assets/builders/Palette.h"
 #include "assets/manifest/NightWear.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets {
@@ -551,18 +550,12 @@ void writeNightWear(PictureStore& pics) {
 }
 
 void dressForTheNight(Doll& girl) {
-  auto part = [&](const char* path) {
-    auto* node = const_cast<LayoutNode*>(engine::findLayoutNode(girl.root(), path));
-    if (!node)
-      throw assetgen::RecipeError(std::string("night wear: the doll has no '") + path + "'");
-    return node;
-  };
-  LayoutNode* dress = part(nw::node::dress);
+  LayoutNode& dress = girl.part(nw::node::dress);
   const Picture nightie = canvasPicture(kFolder + nw::texture::plainNightie, kDressCanvas);
-  dress->textureFile = nightie.path;
-  dress->contentSize = {static_cast<float>(nightie.width), static_cast<float>(nightie.height)};
-  dress->anchor = nightDressAnchor();
-  part(nw::node::skirt)->visible = false;  // the night dress reaches over the knees
+  dress.textureFile = nightie.path;
+  dress.contentSize = {static_cast<float>(nightie.width), static_cast<float>(nightie.height)};
+  dress.anchor = nightDressAnchor();
+  girl.part(nw::node::skirt).visible = false;  // the night dress reaches over the knees
   LayoutNode cap =
       spriteOf(nw::node::capPart, canvasPicture(numbered(nw::texture::caps, 1), kCapCanvas), {0, 0},
                nightCapAnchor());

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "assets/builders/Palette.h"
+#include "assets/manifest/Common.h"
 #include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -33,32 +34,8 @@ Shape shapeFor(const DollStyle& s) {
   return {14, 68, 30, 28, 10, 96, -8, 56, 25, 22, 24, 50, 28, 26, 8, 50, 50, 6, -44, 24, 44, 14};
 }
 
-// A part's picture with its pivot: drawing coordinates are part space (points, y up) with the
-// pivot at the origin, so the geometry above can be used as it is.
-struct Part {
-  Image image;
-  double pivotX, pivotY;  // pivot in pixels from the top-left corner
-
-  Part(double left, double right, double bottom, double top)
-      : image(static_cast<int>(std::ceil(right - left)) + 8,
-              static_cast<int>(std::ceil(top - bottom)) + 8),
-        pivotX(-left + 4),
-        pivotY(top + 4) {}
-
-  void draw(const std::function<void(Pen&)>& fn) {
-    Pen pen(image);
-    pen.translate(pivotX, pivotY);
-    pen.scale(1, -1);
-    fn(pen);
-  }
-  Vec2 anchor() const {
-    return {static_cast<float>(pivotX / image.width()),
-            static_cast<float>(1.0 - pivotY / image.height())};
-  }
-};
-
 LayoutNode placePart(PictureStore& store, const std::string& folder, const std::string& name,
-                     Part&& part, Vec2 position, int z = 0, const std::string& file = "") {
+                     PartPicture&& part, Vec2 position, int z = 0, const std::string& file = "") {
   Vec2 anchor = part.anchor();
   Picture pic =
       store.add(folder + "/" + (file.empty() ? name : file) + ".png", std::move(part.image));
@@ -80,8 +57,8 @@ void limbShape(Pen& pen, double width, double length) {
 
 // --- parts
 
-Part thigh(const Shape& g, const DollStyle& s) {
-  Part p(-g.limb, g.limb, -g.thigh - g.limb, g.limb);
+PartPicture thigh(const Shape& g, const DollStyle& s) {
+  PartPicture p(-g.limb, g.limb, -g.thigh - g.limb, g.limb);
   p.draw([&](Pen& pen) {
     limbShape(pen, g.limb + 2, g.thigh);
     pen.fillOutlined(s.skin, kOutline, kLine);
@@ -89,8 +66,8 @@ Part thigh(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part shin(const Shape& g, const DollStyle& s) {
-  Part p(-g.limb, g.limb, -g.shin - g.limb, g.limb);
+PartPicture shin(const Shape& g, const DollStyle& s) {
+  PartPicture p(-g.limb, g.limb, -g.shin - g.limb, g.limb);
   p.draw([&](Pen& pen) {
     limbShape(pen, g.limb, g.shin);
     pen.fillOutlined(s.skin, kOutline, kLine);
@@ -104,9 +81,9 @@ Part shin(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part shoe(const Shape& g, const DollStyle& s, bool left) {
+PartPicture shoe(const Shape& g, const DollStyle& s, bool left) {
   const double dir = left ? -1 : 1;  // toes turn a little outwards
-  Part p(-22, 22, -g.ankleY - 6, 8);
+  PartPicture p(-22, 22, -g.ankleY - 6, 8);
   p.draw([&](Pen& pen) {
     pen.blob({{-8 * dir, 4},
               {7 * dir, 4},
@@ -133,8 +110,8 @@ Part shoe(const Shape& g, const DollStyle& s, bool left) {
   return p;
 }
 
-Part skirt(const Shape& g, const DollStyle& s) {
-  Part p(-g.skirtHalfBottom - 6, g.skirtHalfBottom + 6, g.skirtBottom - 8, g.skirtTop + 4);
+PartPicture skirt(const Shape& g, const DollStyle& s) {
+  PartPicture p(-g.skirtHalfBottom - 6, g.skirtHalfBottom + 6, g.skirtBottom - 8, g.skirtTop + 4);
   p.draw([&](Pen& pen) {
     const double t = g.skirtTop, b = g.skirtBottom, ht = g.skirtHalfTop, hb = g.skirtHalfBottom;
     if (s.bottomKind == BottomKind::Shorts) {
@@ -171,9 +148,9 @@ Part skirt(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part torso(const Shape& g, const DollStyle& s) {
+PartPicture torso(const Shape& g, const DollStyle& s) {
   const double w = g.torsoHalfTop + 6;
-  Part p(-w - 2, w + 2, g.torsoBottom - 4, g.torsoTop + 8);
+  PartPicture p(-w - 2, w + 2, g.torsoBottom - 4, g.torsoTop + 8);
   p.draw([&](Pen& pen) {
     const double t = g.torsoTop, b = g.torsoBottom, ht = g.torsoHalfTop, hb = g.torsoHalfBottom;
     pen.blob({{-hb, b},
@@ -197,8 +174,8 @@ Part torso(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part upperArm(const Shape& g, const DollStyle& s) {
-  Part p(-g.limb - 4, g.limb + 4, -g.upperArm - g.limb, g.limb + 4);
+PartPicture upperArm(const Shape& g, const DollStyle& s) {
+  PartPicture p(-g.limb - 4, g.limb + 4, -g.upperArm - g.limb, g.limb + 4);
   p.draw([&](Pen& pen) {
     limbShape(pen, g.limb - 1, g.upperArm);
     pen.fillOutlined(s.longSleeves ? s.top : s.skin, kOutline, kLine);
@@ -214,8 +191,8 @@ Part upperArm(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part foreArm(const Shape& g, const DollStyle& s) {
-  Part p(-g.limb, g.limb, -g.foreArm - g.limb, g.limb);
+PartPicture foreArm(const Shape& g, const DollStyle& s) {
+  PartPicture p(-g.limb, g.limb, -g.foreArm - g.limb, g.limb);
   p.draw([&](Pen& pen) {
     limbShape(pen, g.limb - 2, g.foreArm);
     pen.fillOutlined(s.longSleeves ? s.top : s.skin, kOutline, kLine);
@@ -223,9 +200,9 @@ Part foreArm(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part hand(const Shape& g, const DollStyle& s) {
+PartPicture hand(const Shape& g, const DollStyle& s) {
   const double r = g.hand;
-  Part p(-r - 6, r + 6, -2 * r - 6, 6);
+  PartPicture p(-r - 6, r + 6, -2 * r - 6, 6);
   p.draw([&](Pen& pen) {
     pen.circle(0, -r + 1, r);
     pen.fillOutlined(s.skin, kOutline, kLine);
@@ -235,9 +212,9 @@ Part hand(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part face(const Shape& g, const DollStyle& s) {
+PartPicture face(const Shape& g, const DollStyle& s) {
   const double r = g.headR;
-  Part p(-r - 12, r + 12, -10, g.headY + r + 4);
+  PartPicture p(-r - 12, r + 12, -10, g.headY + r + 4);
   p.draw([&](Pen& pen) {
     pen.roundRect(-8, -8, 16, g.headY - r + 14, 6);  // neck
     pen.fillOutlined(s.skin.lighter(-0.06), kOutline, kLine);
@@ -252,9 +229,9 @@ Part face(const Shape& g, const DollStyle& s) {
 }
 
 // Eyes and mouth are drawn around the head's centre (the pivot of these parts).
-Part eyes(const Shape& g, const DollStyle& s, const std::string& kind) {
+PartPicture eyes(const Shape& g, const DollStyle& s, const std::string& kind) {
   const double r = g.headR, ex = r * 0.36, ey = -r * 0.08;
-  Part p(-r * 0.7, r * 0.7, -r * 0.45, r * 0.3);
+  PartPicture p(-r * 0.7, r * 0.7, -r * 0.45, r * 0.3);
   p.draw([&](Pen& pen) {
     for (double side : {-1.0, 1.0}) {
       const double x = side * ex;
@@ -290,9 +267,9 @@ Part eyes(const Shape& g, const DollStyle& s, const std::string& kind) {
   return p;
 }
 
-Part mouth(const Shape& g, const std::string& kind) {
+PartPicture mouth(const Shape& g, const std::string& kind) {
   const double r = g.headR, my = -r * 0.42;
-  Part p(-r * 0.3, r * 0.3, -r * 0.7, -r * 0.2);
+  PartPicture p(-r * 0.3, r * 0.3, -r * 0.7, -r * 0.2);
   p.draw([&](Pen& pen) {
     cairo_t* cr = pen.cr();
     const Rgba inside = Rgba::hex("#b8344e"), tongue = Rgba::hex("#ff8a9a");
@@ -318,9 +295,9 @@ Part mouth(const Shape& g, const std::string& kind) {
   return p;
 }
 
-Part blush(const Shape& g) {
+PartPicture blush(const Shape& g) {
   const double r = g.headR;
-  Part p(-r * 0.75, r * 0.75, -r * 0.45, -r * 0.05);
+  PartPicture p(-r * 0.75, r * 0.75, -r * 0.45, -r * 0.05);
   p.draw([&](Pen& pen) {
     for (double side : {-1.0, 1.0}) {
       pen.ellipse(side * r * 0.52, -r * 0.27, r * 0.14, r * 0.08);
@@ -330,12 +307,12 @@ Part blush(const Shape& g) {
   return p;
 }
 
-Part hairBack(const Shape& g, const DollStyle& s) {
+PartPicture hairBack(const Shape& g, const DollStyle& s) {
   const double r = g.headR;
   const double down = s.hairStyle == HairStyle::Long  ? r * 1.9
                       : s.hairStyle == HairStyle::Bob ? r * 0.9
                                                       : r * 0.2;
-  Part p(-r - 14, r + 14, -down - 6, r + 14);
+  PartPicture p(-r - 14, r + 14, -down - 6, r + 14);
   p.draw([&](Pen& pen) {
     if (s.hairStyle == HairStyle::Short) {
       pen.circle(0, 4, r + 4);
@@ -355,9 +332,9 @@ Part hairBack(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part hairFront(const Shape& g, const DollStyle& s) {
+PartPicture hairFront(const Shape& g, const DollStyle& s) {
   const double r = g.headR;
-  Part p(-r - 12, r + 12, -r * 0.6, r + (s.hairStyle == HairStyle::Bun ? r * 0.75 : 14));
+  PartPicture p(-r - 12, r + 12, -r * 0.6, r + (s.hairStyle == HairStyle::Bun ? r * 0.75 : 14));
   p.draw([&](Pen& pen) {
     if (s.hairStyle == HairStyle::Bun) {
       pen.circle(0, r + r * 0.3, r * 0.42);
@@ -383,9 +360,9 @@ Part hairFront(const Shape& g, const DollStyle& s) {
   return p;
 }
 
-Part pigtail(const Shape& g, const DollStyle& s, bool left) {
+PartPicture pigtail(const Shape& g, const DollStyle& s, bool left) {
   const double r = g.headR, dir = left ? -1 : 1;
-  Part p(-r * 0.55, r * 0.55, -r * 1.25, r * 0.3);
+  PartPicture p(-r * 0.55, r * 0.55, -r * 1.25, r * 0.3);
   p.draw([&](Pen& pen) {
     pen.blob({{0, 6},
               {dir * r * 0.35, -r * 0.05},
@@ -501,7 +478,7 @@ Doll::Doll(PictureStore& pictures, const std::string& folder, std::string name,
     : pictures_(pictures), folder_(folder), names_(std::move(names)), style_(style) {
   const Shape g = shapeFor(style);
   const DollStyle& s = style;
-  auto part = [&](const std::string& n, Part&& p, Vec2 at, int z = 0,
+  auto part = [&](const std::string& n, PartPicture&& p, Vec2 at, int z = 0,
                   const std::string& file = "") {
     return placePart(pictures_, folder_, n, std::move(p), at, z, file);
   };
@@ -612,6 +589,43 @@ void Doll::attach(const std::string& path, LayoutNode part) {
   LayoutNode* at = const_cast<LayoutNode*>(engine::findLayoutNode(root_, path));
   if (!at) throw assetgen::RecipeError("doll '" + root_.name + "': no bone '" + path + "'");
   at->children.push_back(std::move(part));
+}
+
+LayoutNode& Doll::part(const std::string& path) {
+  auto* node = const_cast<LayoutNode*>(engine::findLayoutNode(root_, path));
+  if (!node) throw assetgen::RecipeError("doll '" + root_.name + "' has no '" + path + "'");
+  return *node;
+}
+
+Vec2 Doll::restPoint(const std::string& path) const {
+  Vec2 p{0, 0};
+  std::string sofar;
+  size_t from = 0;
+  while (from <= path.size()) {
+    const size_t slash = path.find('/', from);
+    sofar += (sofar.empty() ? "" : "/") + path.substr(from, slash - from);
+    const LayoutNode* n = engine::findLayoutNode(root_, sofar);
+    if (!n) throw assetgen::RecipeError("doll '" + root_.name + "' has no '" + sofar + "'");
+    p = p + n->position;
+    if (slash == std::string::npos) break;
+    from = slash + 1;
+  }
+  return p;
+}
+
+void Doll::breathLoop(TimelineBuilder& tl) const {
+  constexpr int kFirst = 1, kLast = 121;
+  breath(tl, kFirst, kLast);
+  tl.clip(manifest::clip::Breath, kFirst, kLast);
+}
+
+void Doll::calmFace(TimelineBuilder& tl, int frame) const {
+  tl.picture(eyesPath(), frame, picture("eyes"));
+  tl.picture(mouthPath(), frame, picture("mouth"));
+  for (bool left : {true, false}) {
+    tl.rotation(armPath(left, 1), frame, armRest(left));
+    tl.rotation(armPath(left, 2), frame, 0);
+  }
 }
 
 void Doll::rest(TimelineBuilder& tl, int f) const {
@@ -813,6 +827,62 @@ void Doll::happyFace(TimelineBuilder& tl, int first, int last) const {
   tl.picture(mouthPath(), first, picture("mouthOpen"));
   tl.picture(eyesPath(), last, picture("eyes"));
   tl.picture(mouthPath(), last, picture("mouth"));
+}
+
+PartPicture::PartPicture(double left, double right, double bottom, double top)
+    : image(static_cast<int>(std::ceil(right - left)) + 8,
+            static_cast<int>(std::ceil(top - bottom)) + 8),
+      pivotX(-left + 4),
+      pivotY(top + 4) {}
+
+PartPicture::PartPicture(int width, int height, Vec2 anchor)
+    : image(width, height), pivotX(anchor.x * width), pivotY((1.0 - anchor.y) * height) {}
+
+PartPicture::PartPicture(const PartPicture& other)
+    : image(other.image.width(), other.image.height()),
+      pivotX(other.pivotX),
+      pivotY(other.pivotY) {}
+
+void PartPicture::toPartSpace(Pen& pen) const {
+  pen.translate(pivotX, pivotY);
+  pen.scale(1, -1);
+}
+
+void PartPicture::draw(const std::function<void(Pen&)>& fn) {
+  Pen pen(image);
+  toPartSpace(pen);
+  fn(pen);
+}
+
+Vec2 PartPicture::anchor() const {
+  return {static_cast<float>(pivotX / image.width()),
+          static_cast<float>(1.0 - pivotY / image.height())};
+}
+
+LayoutDocument dollLayout(const Doll& doll, const TimelineBuilder& tl) {
+  LayoutDocument doc;
+  doc.root = doll.root();
+  doc.timeline = tl.build();
+  return doc;
+}
+
+void checkRestPoint(const Doll& doll, const std::string& path, Vec2 offset, Vec2 expected,
+                    float tolerance) {
+  if ((doll.restPoint(path) + offset).distance(expected) > tolerance) {
+    throw assetgen::RecipeError("doll '" + doll.root().name + "': " + path +
+                                " is not where the scene expects it");
+  }
+}
+
+PartPicture partLike(const Doll& doll, const std::string& path, PictureStore& pics) {
+  const LayoutNode* node = engine::findLayoutNode(doll.root(), path);
+  if (!node) {
+    throw assetgen::RecipeError("doll '" + doll.root().name + "' has no '" + path + "'");
+  }
+  const Image* pic = pics.find(node->textureFile);
+  if (!pic)
+    throw assetgen::RecipeError("doll '" + doll.root().name + "': no picture " + node->textureFile);
+  return PartPicture(pic->width(), pic->height(), node->anchor);
 }
 
 }  // namespace assets

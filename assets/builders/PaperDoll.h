@@ -20,6 +20,7 @@
 //
 // "left" is the viewer's left. Activities attach their own parts with Doll::attach.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,27 @@
 namespace assets {
 
 using assetgen::Rgba;
+
+// A picture drawn in part space (points, y up, the pivot at the origin) and placed as a
+// sprite whose anchor is that pivot, like the dolls' own parts: so it can take a part's place.
+struct PartPicture {
+  assetgen::Image image;
+  double pivotX, pivotY;  // in pixels from the top-left corner
+
+  // Room for left..right and bottom..top around the pivot, and 4 pixels more on every side.
+  PartPicture(double left, double right, double bottom, double top);
+  // `width` x `height` pixels, the pivot at `anchor` (fractions of the size, y up).
+  PartPicture(int width, int height, Vec2 anchor);
+  // Pictures are not copied: a copy is a blank picture of the same size and pivot, to draw
+  // another of the same kind on.
+  PartPicture(const PartPicture& other);
+  PartPicture(PartPicture&&) = default;
+
+  // Turns `pen` (on `image`) to part space.
+  void toPartSpace(assetgen::Pen& pen) const;
+  void draw(const std::function<void(assetgen::Pen&)>& fn);
+  Vec2 anchor() const;
+};
 
 enum class HairStyle { Pigtails, Long, Bun, Short, Bob };
 enum class BottomKind { Skirt, Shorts };
@@ -85,6 +107,11 @@ class Doll {
 
   // Adds a part below the bone at `path` (e.g. facePath() for glasses).
   void attach(const std::string& path, LayoutNode part);
+  // The part or bone at `path` below the root, to change; a recipe error if there is none.
+  LayoutNode& part(const std::string& path);
+  // Where the bone at `path` lies below the root at rest: the positions on the way added up
+  // (no bone of the doll is turned or scaled at rest).
+  Vec2 restPoint(const std::string& path) const;
 
   // Pictures for texture keys: "eyes", "eyesClosed", "eyesHappy", "mouth", "mouthOpen",
   // "mouthTalk", "mouthO".
@@ -95,6 +122,12 @@ class Doll {
   void rest(TimelineBuilder& tl, int frame) const;
   // The body swells and the head sways; a loop. Keys body scale and head rotation only.
   void breath(TimelineBuilder& tl, int first, int last) const;
+  // The breath as every doll layout has it: the clip "Breath" on frames 1 to 121, frame 0
+  // left to the rest pose.
+  void breathLoop(TimelineBuilder& tl) const;
+  // Eyes open, the small smile and both arms down at `frame`: the calm face a face clip
+  // starts or ends with, keying nothing the breath moves.
+  void calmFace(TimelineBuilder& tl, int frame) const;
   void blink(TimelineBuilder& tl, int frame) const;
   // The mouth opens and closes; ends smiling.
   void talk(TimelineBuilder& tl, int first, int last) const;
@@ -126,5 +159,18 @@ class Doll {
   float height_ = 0;
   bool hasKissHeart_ = false;
 };
+
+// A doll's layout file: its tree, and the timeline of its clips.
+LayoutDocument dollLayout(const Doll& doll, const TimelineBuilder& tl);
+
+// A recipe error unless the bone at `path`, moved by `offset`, lies within `tolerance`
+// points of `expected` at rest: where a scene puts things on the doll.
+void checkRestPoint(const Doll& doll, const std::string& path, Vec2 offset, Vec2 expected,
+                    float tolerance);
+
+// A blank picture of the size and pivot of the doll's part at `path` (below its root), whose
+// picture `pics` made or can read: drawn on, it fits the bone in the part's place. A recipe
+// error if there is no such part.
+PartPicture partLike(const Doll& doll, const std::string& path, PictureStore& pics);
 
 }  // namespace assets

@@ -18,6 +18,32 @@ double ParticleSpec::emissionRate() const {
   return maxParticles / lifetime;
 }
 
+ParticleSpec closingShower(const ParticleColor& start, const ParticleColor& startVariance,
+                           const ParticleColor& finish) {
+  ParticleSpec s;
+  s.texture = "star.png";
+  s.maxParticles = 180;
+  s.duration = 1.4;
+  s.angle = 90;
+  s.angleVariance = 30;
+  s.speed = 420;
+  s.speedVariance = 120;
+  s.gravityY = -380;
+  s.sourceVarianceX = 420;
+  s.sourceVarianceY = 20;
+  s.life = 2.4;
+  s.lifeVariance = 0.5;
+  s.startSize = 30;
+  s.startSizeVariance = 10;
+  s.finishSize = 14;
+  s.rotationEnd = 360;
+  s.rotationEndVariance = 180;
+  s.startColor = start;
+  s.startColorVariance = startVariance;
+  s.finishColor = finish;
+  return s;
+}
+
 std::string ParticleSpec::plist() const {
   assetgen::PlistDict d;
   auto color = [&d](const std::string& stem, const ParticleColor& c) {

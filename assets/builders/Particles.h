@@ -45,6 +45,11 @@ struct ParticleSpec {
   std::string plist() const;
 };
 
+// An activity's closing shower: stars thrown up over the whole room in one burst, spinning
+// as they fall back, in the activity's colours. An activity tunes the rest to its room.
+ParticleSpec closingShower(const ParticleColor& start, const ParticleColor& startVariance,
+                           const ParticleColor& finish = {1, 1, 1, 0.2});
+
 // Writes `plistPath` ("particles/tinyExp.plist").
 void writeParticle(assetgen::AssetTree& out, std::string_view plistPath, const ParticleSpec& spec);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/builders/Layouts.h"
 #include "assets/builders/Palette.h"
 #include "tools/assetgen/kit/Random.h"
 
@@ -123,6 +124,35 @@ void bubbleText(Pen& pen, const char* text, double cx, double cy, double size, c
   pen.text(text, cx, cy + size * 0.06, size, kOutline, true, &kOutline, size * 0.34);
   pen.text(text, cx, cy, size, fill, true, &kWhite, size * 0.2);
   pen.text(text, cx, cy, size, fill, true);
+}
+
+void plankFloor(Pen& pen, double floorY, const Rgba& wood, const Rgba& seams) {
+  const double top = down(floorY);
+  pen.rect(0, top, 960, floorY);
+  pen.fill(wood);
+  for (int i = 0; i < 6; ++i) {
+    const double y = top + 12 + i * 25;
+    pen.line(0, y, 960, y, seams, 2);
+    for (int j = 0; j < 8; ++j) {
+      const double x = 50 + j * 130 + (i % 2) * 65;
+      pen.line(x, y, x, y + 25, seams, 2);
+    }
+  }
+  pen.rect(0, top - 6, 960, 12);  // the skirting board
+  pen.fillOutlined(kWhite, kOutline, 2);
+}
+
+void ribbon(Pen& pen, double width, double tailsReach, double bandMargin, const char* title,
+            double titleSize) {
+  const double middle = width / 2;
+  for (double side : {-1.0, 1.0}) {
+    const double x = middle + side * tailsReach;
+    pen.polygon({{x, 30}, {x + side * 28, 30}, {x + side * 10, 58}, {x + side * 28, 86}, {x, 86}});
+    pen.fillOutlined(kBerryDark, kOutline, 4);
+  }
+  pen.roundRect(bandMargin, 14, width - 2 * bandMargin, 70, 20);
+  pen.fillOutlined(kBerry, kOutline, 4);
+  bubbleText(pen, title, middle, 50, titleSize, kYellow);
 }
 
 }  // namespace assets::scenery

@@ -1,5 +1,6 @@
-// The class game's people: the teacher who announces the games, her speech bubble, and the
-// three classmates who come in through the door and cheer whenever the glasses start to move.
+// The class game's people: the teacher's speech bubble (she is the shared class teacher,
+// assets/shared/ClassTeacher.h), and the three classmates who come in through the door and
+// cheer whenever the glasses start to move.
 //
 // Every doll layout keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; face
 // clips come after and never key what "Breath" moves (the body's scale, the head's sway),
@@ -16,15 +17,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
-
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
-}
-
 // The bubble's picture: a die, a piano key and a pencil, the three games, under "Games!".
 Image gamesCaption() {
   Image img(260, 150);
@@ -38,56 +30,12 @@ Image gamesCaption() {
 
 }  // namespace
 
-LayoutDocument teacherLayout(PictureStore& pics) {
-  Doll teacher(pics, kDolls + "/Teacher", "Teacher", teacherStyle());
-  TimelineBuilder tl;
-  teacher.rest(tl, 0);
-  teacher.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-  // "PopUpEye": her face lights up as the bubble comes; she raises a hand to the class.
-  const std::string eyes = teacher.eyesPath(), mouth = teacher.mouthPath();
-  const std::string hand = teacher.armPath(false, 1), fore = teacher.armPath(false, 2);
-  tl.picture(eyes, 130, teacher.picture("eyes"));
-  tl.picture(mouth, 130, teacher.picture("mouth"));
-  tl.picture(eyes, 136, teacher.picture("eyesHappy"));
-  tl.picture(mouth, 136, teacher.picture("mouthOpen"));
-  tl.rotation(hand, 130, teacher.armRest(false));
-  tl.rotation(hand, 158, -120);
-  tl.rotation(fore, 130, 0);
-  tl.rotation(fore, 158, -20);
-  tl.clip(m::clip::PopUpEye, 130, 158);
-  // "lipAni": two seconds of talk that loop seamlessly, the raised hand waving with the words.
-  tl.picture(eyes, 170, teacher.picture("eyes"));
-  teacher.talk(tl, 170, 290);
-  teacher.blink(tl, 240);
-  tl.rotation(hand, 170, -120);
-  tl.rotation(hand, 290, -120);
-  tl.rotation(fore, 170, -20);
-  tl.rotation(fore, 200, -50);
-  tl.rotation(fore, 230, -10);
-  tl.rotation(fore, 260, -50);
-  tl.rotation(fore, 290, -20);
-  tl.clip(m::clip::lipAni, 170, 290);
-  // "PopEnd": the hand comes down and she smiles, calm again.
-  tl.rotation(hand, 300, -120);
-  tl.rotation(hand, 326, teacher.armRest(false));
-  tl.rotation(fore, 300, -20);
-  tl.rotation(fore, 326, 0);
-  tl.picture(mouth, 300, teacher.picture("mouthOpen"));
-  tl.picture(eyes, 300, teacher.picture("eyesHappy"));
-  tl.picture(eyes, 322, teacher.picture("eyes"));
-  tl.picture(mouth, 330, teacher.picture("mouth"));
-  tl.clip(m::clip::PopEnd, 300, 330);
-  return finish(teacher, tl);
-}
-
 LayoutDocument girlLayout(PictureStore& pics, int n) {
   Doll girl(pics, kDolls + "/Girl" + std::to_string(n), "Girl" + std::to_string(n),
             classmateStyle(n));
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  girl.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
+  girl.breathLoop(tl);
   // "MainAni": the glasses are about to move; she hops, arms up, and cheers the player on.
   // Each girl a little differently, so the three do not move as one.
   const int first = 130 + 6 * (n - 1);
@@ -95,7 +43,7 @@ LayoutDocument girlLayout(PictureStore& pics, int n) {
   girl.wave(tl, n % 2 == 1, first + 64, first + 124);
   tl.picture(girl.eyesPath(), first + 128, girl.picture("eyes"));
   tl.clip(m::clip::MainAni, first, first + 128);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument teacherPopLayout(PictureStore& pics) {

@@ -81,7 +81,6 @@ assetgen::Image pencilPicture(const Rgba& colour);
 inline constexpr Vec2 kPencilTip{0.1f, 0.1f};
 
 // --- characters (each a sub-layout with "Breath" and face clips)
-LayoutDocument teacherLayout(PictureStore& pics);
 LayoutDocument girlLayout(PictureStore& pics, int n);  // n = 1, 2, 3
 LayoutDocument teacherPopLayout(PictureStore& pics);
 

@@ -31,10 +31,6 @@ const Rgba kChalk = Rgba::hex("#fffdf2");
 const Rgba kWood = Rgba::hex("#c98a4e");
 const Rgba kWoodDark = Rgba::hex("#9b6434");
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 void wallAndFloor(Pen& pen) {
   pen.rect(0, 0, 960, down(170));
   pen.fillLinear(0, 0, kWall, 0, down(170), kWallLow);

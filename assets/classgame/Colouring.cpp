@@ -212,10 +212,6 @@ void part(Pen& pen, int i, const Look& look) {
   }
 }
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 // The page in colour, as it is when everything has been coloured.
 Image colouredPage() {
   Image img(960, 640);
@@ -271,24 +267,25 @@ std::string numbered(const char* stem, int i) {
 LayoutDocument colouringLayout(PictureStore& pics) {
   LayoutDocument doc;
   doc.root = boxGroup(m::node::colouringBg, kPanelBelow, {kDesignWidth, kDesignHeight});
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Page", pics.add(kScenes + "/colourPage.png", colouredPage()), {0, 0}, {0.f, 0.f}),
+  addChild(
+      doc.root,
+      spriteOf("Page", pics.add(kScenes + "/colourPage.png", colouredPage()), {0, 0}, {0.f, 0.f}),
       0);
   // The grass lies under the cat, the yarn and the sun beside it, the eyes on top.
   const int z[m::kParts] = {2, 1, 3, 3};
   for (int i = 0; i < m::kParts; ++i) {
     const Picture p = pics.add(kScenes + "/grey" + std::to_string(i) + ".png", greyPart(i));
-    add(spriteOf(numbered(m::node::partStem, i), p, middleOf(kPartBoxes[i])), z[i]);
+    addChild(doc.root, spriteOf(numbered(m::node::partStem, i), p, middleOf(kPartBoxes[i])), z[i]);
   }
-  add(spriteOf(m::node::catEye, pics.add(kScenes + "/greyEyes.png", greyEyes()), middleOf(kEyeBox)),
+  addChild(
+      doc.root,
+      spriteOf(m::node::catEye, pics.add(kScenes + "/greyEyes.png", greyEyes()), middleOf(kEyeBox)),
       4);
   for (int i = 0; i < m::kParts; ++i) {
     const Picture p = pics.add(kScenes + "/crayon" + std::to_string(i) + ".png",
                                pencilPicture(kPencilColours[i]));
-    add(buttonOf(numbered(m::node::colourPencilStem, i), p, kPencilHomes[i], kPencilTip), 5);
+    addChild(doc.root,
+             buttonOf(numbered(m::node::colourPencilStem, i), p, kPencilHomes[i], kPencilTip), 5);
   }
 
   // Pencil c's hint: it lifts a little and wiggles about its tip, ending at rest where the

@@ -8,6 +8,7 @@
 
 #include "assets/builders/Particles.h"
 #include "assets/classgame/ClassGame.h"
+#include "assets/shared/ClassTeacher.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -19,7 +20,8 @@ struct SubLayouts {
 };
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  SubLayouts s{teacherLayout(pics),
+  PictureStore shared(out, false);  // the teacher is the shared one, written there
+  SubLayouts s{classTeacherLayout(shared),
                teacherPopLayout(pics),
                {girlLayout(pics, 1), girlLayout(pics, 2), girlLayout(pics, 3)},
                coinGameLayout(pics),
@@ -29,9 +31,8 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
                mikeHandLayout(pics),
                handLayout(pics)};
   auto write = [&](const char* file, const LayoutDocument& doc) {
-    writeLayout(out, "scenes/" + std::string(file), doc);
+    writeSceneLayout(out, file, doc);
   };
-  write(m::file::teacher, s.teacher);
   write(m::file::teacherPop, s.teacherPop);
   for (int i = 0; i < 3; ++i) write(m::file::girls[i], s.girls[i]);
   write(m::file::coin, s.coin);
@@ -198,28 +199,7 @@ ParticleSpec sketchShine() {
 
 ParticleSpec complation() {
   // The closing shower: coloured stars rising over the room and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
-  s.maxParticles = 180;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {0.9, 0.6, 0.9, 1.0};
-  s.startColorVariance = {0.3, 0.4, 0.3, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
-  return s;
+  return closingShower({0.9, 0.6, 0.9, 1.0}, {0.3, 0.4, 0.3, 0.0});
 }
 
 TB_RECIPE("classgame/particles", 1, [](assetgen::AssetTree& out) {
@@ -234,48 +214,44 @@ TB_RECIPE("classgame/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("GameClassRoom");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("ClassBg", classroomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(doorNode(pics), 1);
+  addChild(doc.root, spriteOf("ClassBg", classroomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, doorNode(pics), 1);
   LayoutNode teacher = embed(sub.teacher, m::node::teacher, kTeacherFeet);
   teacher.scaleX = teacher.scaleY = kTeacherScale;
-  add(teacher, 2);
-  add(embed(sub.coin, m::node::gameBg, kPanelBelow), 3);
+  addChild(doc.root, teacher, 2);
+  addChild(doc.root, embed(sub.coin, m::node::gameBg, kPanelBelow), 3);
   for (int k = 0; k < 3; ++k) {
     LayoutNode girl = embed(sub.girls[k], m::node::girls[k], kDoorway);
     girl.visible = false;
     girl.opacity = 0;
     girl.scaleX = girl.scaleY = 0.5f;
-    add(girl, k == 1 ? 4 : 5);  // the middle one stands a step further back
+    addChild(doc.root, girl, k == 1 ? 4 : 5);  // the middle one stands a step further back
   }
-  for (int i = 0; i < 3; ++i) add(boardNode(pics, i), 6);
-  add(embed(sub.piano, m::node::pianoBg, kPanelBelow), 7);
-  add(embed(sub.puzzle, m::node::puzzleBg, kPanelAbove), 8);
-  add(embed(sub.colouring, m::node::colouringBg, kPanelBelow), 9);
-  add(embed(sub.teacherPop, m::node::teacherPop, kTeacherPopTip), 10);
+  for (int i = 0; i < 3; ++i) addChild(doc.root, boardNode(pics, i), 6);
+  addChild(doc.root, embed(sub.piano, m::node::pianoBg, kPanelBelow), 7);
+  addChild(doc.root, embed(sub.puzzle, m::node::puzzleBg, kPanelAbove), 8);
+  addChild(doc.root, embed(sub.colouring, m::node::colouringBg, kPanelBelow), 9);
+  addChild(doc.root, embed(sub.teacherPop, m::node::teacherPop, kTeacherPopTip), 10);
   LayoutNode shineNode = LayoutNode::particle(m::node::shine, "particles/classGameShine.plist");
   shineNode.position = {480, 320};
-  add(shineNode, 11);
+  addChild(doc.root, shineNode, 11);
   LayoutNode mike = embed(sub.mikeHand, m::node::mikeHand, kDoorHand);
   mike.visible = false;
-  add(mike, 12);
+  addChild(doc.root, mike, 12);
   LayoutNode hand = embed(sub.hand, m::node::hand, {0, 0});
   hand.visible = false;
-  add(hand, 12);
+  addChild(doc.root, hand, 12);
   LayoutNode stars =
       LayoutNode::particle(m::node::completion, "particles/classGameComplation.plist");
   stars.position = {480, 180};
-  add(stars, 13);
+  addChild(doc.root, stars, 13);
 
   TimelineBuilder tl;
   people(tl);
   coinGame(tl);
   drawingGames(tl);
   doc.timeline = tl.build();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -29,10 +29,6 @@ Vec2 lineEnd(int step) {
   return dotAt(step);
 }
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 Image paperPicture() {
   Image img(960, 640);
   Pen pen(img);
@@ -116,16 +112,14 @@ std::string line(int step) {
 LayoutDocument puzzleLayout(PictureStore& pics) {
   LayoutDocument doc;
   doc.root = boxGroup(m::node::puzzleBg, kPanelAbove, {kDesignWidth, kDesignHeight});
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Paper", pics.add(kScenes + "/sketchPaper.png", paperPicture()), {0, 0}, {0.f, 0.f}),
+  addChild(
+      doc.root,
+      spriteOf("Paper", pics.add(kScenes + "/sketchPaper.png", paperPicture()), {0, 0}, {0.f, 0.f}),
       0);
   LayoutNode fish =
       spriteOf("Fish", pics.add(kScenes + "/fish.png", fishPicture()), {0, 0}, {0.f, 0.f});
   fish.opacity = 0;
-  add(fish, 1);
+  addChild(doc.root, fish, 1);
   for (int step = 0; step < m::kDots; ++step) {
     const Vec2 a = lineStart(step), b = lineEnd(step), d = b - a;
     const double length = std::hypot(d.x, d.y);
@@ -134,11 +128,13 @@ LayoutDocument puzzleLayout(PictureStore& pics) {
     LayoutNode n = spriteOf(line(step), p, a, {static_cast<float>(kLineWidth / 2 / p.width), 0.5f});
     n.rotation = static_cast<float>(-std::atan2(d.y, d.x) * 180 / std::numbers::pi);
     n.scaleX = 0;
-    add(n, 2);
+    addChild(doc.root, n, 2);
   }
   for (int i = 0; i < m::kDots; ++i) {
     const std::string name = m::node::dotStem + std::to_string(i + 1);
-    add(buttonOf(name,
+    addChild(
+        doc.root,
+        buttonOf(name,
                  pics.add(kScenes + "/dot" + std::to_string(i + 1) + ".png", dotPicture(i + 1)),
                  dotAt(i)),
         3);
@@ -146,13 +142,14 @@ LayoutDocument puzzleLayout(PictureStore& pics) {
   LayoutNode circle =
       spriteOf(m::node::circle, pics.add(kScenes + "/circle.png", circlePicture()), dotAt(0));
   circle.visible = false;
-  add(circle, 4);
-  add(buttonOf(m::node::pencil, pics.add(kScenes + "/pencil.png", pencilPicture(kYellow)),
-               m::place::pencilRestPoints[0], kPencilTip),
-      5);
+  addChild(doc.root, circle, 4);
+  addChild(doc.root,
+           buttonOf(m::node::pencil, pics.add(kScenes + "/pencil.png", pencilPicture(kYellow)),
+                    m::place::pencilRestPoints[0], kPencilTip),
+           5);
   LayoutNode shine = LayoutNode::particle(m::node::puzzleShine, "particles/classGameSketch.plist");
   shine.position = {560, 190};
-  add(shine, 6);
+  addChild(doc.root, shine, 6);
 
   // Step n's line grows from its first number to the next in 36 frames; the fish fills in
   // after the last one.

@@ -189,10 +189,6 @@ ParticleSpec complation() {
   return s;
 }
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 TB_RECIPE("classroom/particles", 1, [](assetgen::AssetTree& out) {
   writeParticle(out, "particles/classRoomShine.plist", shineStar());
   writeParticle(out, "particles/classRoomComplation.plist", complation());
@@ -209,71 +205,68 @@ TB_RECIPE("classroom/layouts", 4, [](assetgen::AssetTree& out) {
   const LayoutDocument girlPop = girlPopLayout(pics);
   const LayoutDocument hand = handLayout(pics);
   const LayoutDocument mikeHand = mikeHandLayout(pics);
-  writeSub(out, m::file::teacher, teacher);
-  for (int g = 0; g < 3; ++g) writeSub(out, m::file::girls[g], girls[g].layout);
-  writeSub(out, m::file::band, band);
-  writeSub(out, m::file::timetable, timetable);
-  writeSub(out, m::file::teacherPop, teacherPop);
-  writeSub(out, m::file::girlPop, girlPop);
-  writeSub(out, m::file::hand, hand);
-  writeSub(out, m::file::mikeHand, mikeHand);
+  writeSceneLayout(out, m::file::teacher, teacher);
+  for (int g = 0; g < 3; ++g) writeSceneLayout(out, m::file::girls[g], girls[g].layout);
+  writeSceneLayout(out, m::file::band, band);
+  writeSceneLayout(out, m::file::timetable, timetable);
+  writeSceneLayout(out, m::file::teacherPop, teacherPop);
+  writeSceneLayout(out, m::file::girlPop, girlPop);
+  writeSceneLayout(out, m::file::hand, hand);
+  writeSceneLayout(out, m::file::mikeHand, mikeHand);
   writeDeskColours(pics);
 
   LayoutDocument doc;
   doc.root = sceneRoot("ClassRoomScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
   const std::vector<Picture> pictures = wallPictures(pics);
   for (int k = 0; k < 3; ++k) {
     // A picture's place shows it pale while it is carried there, and in full once hung.
     LayoutNode spot = buttonOf(m::node::pictureSpots[k], pictures[k], kPictureSpots[k]);
     spot.visible = false;
     spot.opacity = 110;
-    add(spot, 0);
+    addChild(doc.root, spot, 0);
   }
   LayoutNode wall = spriteOf(m::node::wallTimetable, wallTimetablePicture(pics), kNoticeBoard);
   wall.visible = false;
-  add(wall, 0);
+  addChild(doc.root, wall, 0);
   LayoutNode teacherNode = embed(teacher, m::node::teacher, kTeacherFeet);
   teacherNode.scaleX = teacherNode.scaleY = kTeacherScale;
-  add(teacherNode, 0);
-  add(spriteOf("TeacherDesk", teacherDeskPicture(pics), kTeacherDesk), 0);
+  addChild(doc.root, teacherNode, 0);
+  addChild(doc.root, spriteOf("TeacherDesk", teacherDeskPicture(pics), kTeacherDesk), 0);
   LayoutNode mike = buttonOf(m::node::mike, microphonePicture(pics), kMike);
   mike.opacity = 90;  // where the microphone goes, until it is there
-  add(mike, 0);
+  addChild(doc.root, mike, 0);
   for (int g = 0; g < 3; ++g) {
     LayoutNode girl = embed(girls[g].layout, m::node::girls[g], {kGirlsEnterX, kStandingY});
     girl.scaleX = girl.scaleY = kGirlScale;
-    add(girl, 0);
+    addChild(doc.root, girl, 0);
   }
-  for (int d = 0; d < 2; ++d) add(spriteOf(m::node::tables[d], woodenDesk(pics, d), kDesks[d]), 0);
+  for (int d = 0; d < 2; ++d)
+    addChild(doc.root, spriteOf(m::node::tables[d], woodenDesk(pics, d), kDesks[d]), 0);
   LayoutNode bracelet = spriteOf(m::node::band, bandOnDeskPicture(pics), kBandOnDesk);
   bracelet.visible = false;
-  add(bracelet, 1);
+  addChild(doc.root, bracelet, 1);
   LayoutNode shine = LayoutNode::particle(m::node::shineStar, "particles/classRoomShine.plist");
   shine.position = kMike;
-  add(shine, 4);
-  for (int b = 0; b < 5; ++b) add(taskButton(pics, b, pictures[0]), 2);
-  add(embed(teacherPop, m::node::teacherPop, kTeacherMouth), 3);
-  add(embed(girlPop, m::node::girlPopUp, kGirlMouth), 3);
-  add(embed(band, m::node::bandBg, {480, 320}), 5);
+  addChild(doc.root, shine, 4);
+  for (int b = 0; b < 5; ++b) addChild(doc.root, taskButton(pics, b, pictures[0]), 2);
+  addChild(doc.root, embed(teacherPop, m::node::teacherPop, kTeacherMouth), 3);
+  addChild(doc.root, embed(girlPop, m::node::girlPopUp, kGirlMouth), 3);
+  addChild(doc.root, embed(band, m::node::bandBg, {480, 320}), 5);
   ItemGridSpec gridSpec{m::node::tableGrid, m::node::swatch, kScenes + "/colourGrid",
                         palette::kTeal};
   LayoutNode grid = itemGrid(pics, gridSpec, swatchPictures());
   grid.position = kGridAway;
-  add(grid, 5);
-  add(embed(timetable, m::node::timetable, {480, 320}), 5);
-  add(embed(hand, m::node::hand, {0, 0}), 7);
-  add(embed(mikeHand, m::node::mikeHand, kMikeFingertip), 7);
+  addChild(doc.root, grid, 5);
+  addChild(doc.root, embed(timetable, m::node::timetable, {480, 320}), 5);
+  addChild(doc.root, embed(hand, m::node::hand, {0, 0}), 7);
+  addChild(doc.root, embed(mikeHand, m::node::mikeHand, kMikeFingertip), 7);
   LayoutNode stars =
       LayoutNode::particle(m::node::completion, "particles/classRoomComplation.plist");
   stars.position = {480, 200};
-  add(stars, 8);
+  addChild(doc.root, stars, 8);
   doc.timeline = mainTimeline(girls);
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The mother, who says what they are cooking, with her speech bubble; and the three girls who
-// eat the soup, the eating scene's diners.
+// The mother, who says what they are cooking, with her speech bubble. The three girls who eat
+// the soup are the shared lunch girls (assets/shared/LunchGirls.h).
 //
 // The mother's file keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; her
 // face clips come after it and never key what "Breath" moves (the body's scale, the head's
@@ -9,7 +9,6 @@
 #include "assets/builders/PaperDoll.h"
 #include "assets/builders/SpeechBubble.h"
 #include "assets/cooking/Cooking.h"
-#include "assets/eating/Eating.h"
 
 namespace assets::cooking {
 namespace {
@@ -18,7 +17,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
 // The face lights up as the bubble comes, within the half second before her lips move.
 constexpr int kEyeFirst = 130, kEyeLast = 158;
 // Two seconds of talk that loop seamlessly.
@@ -43,8 +41,7 @@ LayoutDocument mommyLayout(PictureStore& pics) {
   Doll mommy(pics, kDolls + "/Mommy", m::node::mommy, motherStyle());
   TimelineBuilder tl;
   mommy.rest(tl, 0);
-  mommy.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
+  mommy.breathLoop(tl);
 
   tl.picture(mommy.eyesPath(), kEyeFirst, mommy.picture("eyes"));
   tl.picture(mommy.mouthPath(), kEyeFirst, mommy.picture("mouth"));
@@ -70,20 +67,12 @@ LayoutDocument mommyLayout(PictureStore& pics) {
   tl.clip(m::clip::lipAni, kTalkFirst, kTalkLast);
 
   // Calm again: eyes and mouth at rest, a blink, the arms down.
-  tl.picture(mommy.eyesPath(), kCalmFirst, mommy.picture("eyes"));
-  tl.picture(mommy.mouthPath(), kCalmFirst, mommy.picture("mouth"));
-  for (bool left : {true, false}) {
-    tl.rotation(mommy.armPath(left, 1), kCalmFirst, mommy.armRest(left));
-    tl.rotation(mommy.armPath(left, 2), kCalmFirst, 0);
-  }
+  mommy.calmFace(tl, kCalmFirst);
   mommy.blink(tl, kCalmFirst + 10);
   tl.picture(mommy.mouthPath(), kCalmLast, mommy.picture("mouth"));
   tl.clip(m::clip::RemovePopUpexpression, kCalmFirst, kCalmLast);
 
-  LayoutDocument doc;
-  doc.root = mommy.root();
-  doc.timeline = tl.build();
-  return doc;
+  return dollLayout(mommy, tl);
 }
 
 LayoutDocument bubbleLayout(PictureStore& pics) {
@@ -95,10 +84,6 @@ LayoutDocument bubbleLayout(PictureStore& pics) {
   spec.tailLeft = false;
   spec.fill = Rgba::hex("#fff6d6");
   return speechBubble(pics, spec, bubbleText(), Image(8, 8));
-}
-
-LayoutDocument dinerLayout(PictureStore& pics, int diner) {
-  return eating::girlLayout(pics, diner);
 }
 
 }  // namespace assets::cooking

@@ -104,8 +104,4 @@ LayoutDocument bubbleLayout(PictureStore& pics);   // Characters.cpp
 LayoutDocument kitchenLayout(PictureStore& pics);  // SoupMaking.cpp
 LayoutDocument diningLayout(PictureStore& pics,
                             const LayoutDocument (&girls)[m::kDiners]);  // Eating.cpp
-// The three girls: the eating scene's diners, built as that scene builds them, without
-// writing their pictures again.
-LayoutDocument dinerLayout(PictureStore& pics, int diner);  // Characters.cpp
-
 }  // namespace assets::cooking

@@ -25,10 +25,6 @@ const Rgba kPlate = Rgba::hex("#fdfdfd");
 const Rgba kPlateRim = Rgba::hex("#8fd0ff");
 const Rgba kSoup = Rgba::hex("#ffa43c");
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 void wall(Pen& pen) {
   pen.rect(0, 0, 960, 640);
   pen.fill(kWall);

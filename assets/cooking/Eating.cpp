@@ -203,31 +203,28 @@ LayoutNode trayNode(PictureStore& pics) {
 LayoutDocument diningLayout(PictureStore& pics, const LayoutDocument (&girls)[m::kDiners]) {
   LayoutDocument doc;
   doc.root = sceneRoot(node::eatingBg);
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", diningRoomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Room", diningRoomPicture(pics), {0, 0}, {0, 0}), 0);
   for (int i = 0; i < m::kDiners; ++i) {
     LayoutNode girl = embed(girls[i], node::girls[i], {kSeatX[i], kGirlFeetY});
     girl.scaleX = girl.scaleY = kGirlScale;
-    add(girl, 1);
+    addChild(doc.root, girl, 1);
   }
-  add(spriteOf("Table", tablePicture(pics), {0, 0}, {0, 0}), 2);
+  addChild(doc.root, spriteOf("Table", tablePicture(pics), {0, 0}, {0, 0}), 2);
   const Picture shadow = plateShadowPicture(pics);
   for (int i = 0; i < m::kDiners; ++i) {
     LayoutNode place = buttonOf(node::plateShadows[i], shadow, cooking::place(i));
     place.visible = false;
-    add(place, 3);
+    addChild(doc.root, place, 3);
   }
   const PlatePictures plate{platePicture(pics), plateSoupPicture(pics), plateSpoonPicture(pics),
                             plateSteamPicture(pics)};
-  for (int i = 0; i < m::kDiners; ++i) add(plateNode(plate, i), 4);
+  for (int i = 0; i < m::kDiners; ++i) addChild(doc.root, plateNode(plate, i), 4);
   // Where a touch makes a girl drink: her plate and her up to the chin.
   for (int i = 0; i < m::kDiners; ++i) {
-    add(boxGroup(node::drinkSpots[i], {kSeatX[i] - 80, kPlaceY - 35}, {160, 200}), 5);
+    addChild(doc.root, boxGroup(node::drinkSpots[i], {kSeatX[i] - 80, kPlaceY - 35}, {160, 200}),
+             5);
   }
-  add(trayNode(pics), 6);
+  addChild(doc.root, trayNode(pics), 6);
 
   TimelineBuilder tl;
   for (int i = 0; i < m::kDiners; ++i) {

@@ -29,11 +29,6 @@ const Rgba kPotDark = Rgba::hex("#b93844");
 const Rgba kWater = Rgba::hex("#8fd8ff");
 const Rgba kSoup = Rgba::hex("#ffa43c");
 
-// Pictures are drawn y down; the kitchen is laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 void wall(Pen& pen) {
   pen.rect(0, 0, 960, 640);
   pen.fill(kWall);

@@ -10,6 +10,7 @@
 #include "assets/builders/HintHand.h"
 #include "assets/builders/Particles.h"
 #include "assets/cooking/Cooking.h"
+#include "assets/shared/LunchGirls.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -158,37 +159,15 @@ ParticleSpec shineStar() {
 
 ParticleSpec complation() {
   // Stars and hearts rising over the table and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s = closingShower({1.0, 0.6, 0.4, 1.0}, {0.0, 0.3, 0.5, 0.0});
   s.maxParticles = 160;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
   s.life = 2.3;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.6, 0.4, 1.0};
-  s.startColorVariance = {0.0, 0.3, 0.5, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
   return s;
 }
 
 LayoutNode scaled(LayoutNode n, float scale) {
   n.scaleX = n.scaleY = scale;
   return n;
-}
-
-void writeSub(assetgen::AssetTree& out, const char* file, const LayoutDocument& doc) {
-  writeLayout(out, std::string("scenes/") + file, doc);
 }
 
 TB_RECIPE("cooking/particles", 1, [](assetgen::AssetTree& out) {
@@ -201,37 +180,33 @@ TB_RECIPE("cooking/layouts", 3, [](assetgen::AssetTree& out) {
   const LayoutDocument mommy = mommyLayout(pics);
   const LayoutDocument bubble = bubbleLayout(pics);
   const LayoutDocument kitchen = kitchenLayout(pics);
-  PictureStore diners(out, false);  // the eating scene writes their pictures and files
-  const LayoutDocument girls[m::kDiners] = {dinerLayout(diners, 0), dinerLayout(diners, 1),
-                                            dinerLayout(diners, 2)};
+  PictureStore diners(out, false);  // the shared lunch girls: written there
+  const LayoutDocument girls[m::kDiners] = {lunchGirlLayout(diners, 0), lunchGirlLayout(diners, 1),
+                                            lunchGirlLayout(diners, 2)};
   const LayoutDocument dining = diningLayout(pics, girls);
   PictureStore shared(out, false);  // the hand's pictures come with the shared hands
   const LayoutDocument hand = hintHand(shared, node::hand, handAni2Spec());
-  writeSub(out, m::file::mommy, mommy);
-  writeSub(out, m::file::popUp, bubble);
-  writeSub(out, m::file::soup, kitchen);
-  writeSub(out, m::file::eating, dining);
+  writeSceneLayout(out, m::file::mommy, mommy);
+  writeSceneLayout(out, m::file::popUp, bubble);
+  writeSceneLayout(out, m::file::soup, kitchen);
+  writeSceneLayout(out, m::file::eating, dining);
 
   LayoutDocument doc;
   doc.root = sceneRoot("CookingScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(embed(kitchen, node::soupBg, kOnScreen), 0);
-  add(embed(dining, node::eatingBg, kTableAway), 0);
-  add(scaled(embed(mommy, node::mommy, kMommyFeet), kMommyScale), 1);
+  addChild(doc.root, embed(kitchen, node::soupBg, kOnScreen), 0);
+  addChild(doc.root, embed(dining, node::eatingBg, kTableAway), 0);
+  addChild(doc.root, scaled(embed(mommy, node::mommy, kMommyFeet), kMommyScale), 1);
   LayoutNode knife = buttonOf(node::knife, knifePicture(pics), knifeReady(0));
   knife.anchor = {80.f / 240.f, 12.f / 84.f};  // the middle of the blade's edge
-  add(knife, 2);
-  add(embed(bubble, node::popUp, kMommyBubbleTip), 3);
+  addChild(doc.root, knife, 2);
+  addChild(doc.root, embed(bubble, node::popUp, kMommyBubbleTip), 3);
   LayoutNode shine = LayoutNode::particle(node::shineStar, "particles/cookingShineStar.plist");
   shine.position = kBoardAt + Vec2{0, 30};
-  add(shine, 4);
+  addChild(doc.root, shine, 4);
   LayoutNode shower = LayoutNode::particle(node::completion, "particles/cookingComplation.plist");
   shower.position = {480, 260};
-  add(shower, 4);
-  add(embed(hand, node::hand, kPotCentre), 5);
+  addChild(doc.root, shower, 4);
+  addChild(doc.root, embed(hand, node::hand, kPotCentre), 5);
 
   TimelineBuilder tl;
   knifeHints(tl);
@@ -241,7 +216,7 @@ TB_RECIPE("cooking/layouts", 3, [](assetgen::AssetTree& out) {
   knifeGoes(tl);
   viewMoves(tl);
   doc.timeline = tl.build();
-  writeLayout(out, std::string("scenes/") + m::file::main, doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -260,21 +260,17 @@ void stirring(TimelineBuilder& tl) {
 LayoutDocument kitchenLayout(PictureStore& pics) {
   LayoutDocument doc;
   doc.root = sceneRoot(node::soupBg);
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Kitchen", kitchenPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Kitchen", kitchenPicture(pics), {0, 0}, {0, 0}), 0);
   // The flame burns between the burner and the pot, which stands on the burner's prongs.
   LayoutNode flame =
       spriteOf("Flame", flamePicture(pics), {kPotCentre.x, kStoveTop - 4}, {0.5f, 0});
   flame.visible = false;
-  add(flame, 1);
+  addChild(doc.root, flame, 1);
   // The pot from the back to the front; what can be in it hidden until it is.
   auto potLayer = [&](const char* name, const char* picture, bool shown, int z) {
     LayoutNode n = spriteOf(name, potPicture(pics, picture), kPotCentre);
     n.visible = shown;
-    add(n, z);
+    addChild(doc.root, n, z);
   };
   potLayer("BowlBack", "back", true, 2);
   potLayer("Water", "water", false, 4);
@@ -282,25 +278,25 @@ LayoutDocument kitchenLayout(PictureStore& pics) {
   for (int i = 0; i < 3; ++i) {
     LayoutNode pieces = spriteOf("InPot" + std::to_string(i), inPotPicture(pics, i), kPotCentre);
     pieces.visible = false;
-    add(pieces, 5);
+    addChild(doc.root, pieces, 5);
   }
   potLayer("Bubbles", "bubbles", false, 6);
   // The stream and the grains start over the pot and fall in behind its front.
   LayoutNode streamNode = spriteOf("Stream", streamPicture(pics), kSpout, {0.5f, 1.f});
   streamNode.visible = false;
-  add(streamNode, 3);
+  addChild(doc.root, streamNode, 3);
   LayoutNode sprinkle = spriteOf("Sprinkle", sprinklePicture(pics), kCap, {0.5f, 1.f});
   sprinkle.visible = false;
-  add(sprinkle, 7);
+  addChild(doc.root, sprinkle, 7);
   LayoutNode spoon = spriteOf(node::spoon, spoonPicture(pics), kSpoonOnCounter, {0.5f, 0.15f});
   spoon.rotation = 85;
   spoon.scaleX = spoon.scaleY = 0.9f;
-  add(spoon, 8);
-  add(buttonOf(node::bowlFront, potPicture(pics, "front"), kPotCentre), 9);
+  addChild(doc.root, spoon, 8);
+  addChild(doc.root, buttonOf(node::bowlFront, potPicture(pics, "front"), kPotCentre), 9);
   LayoutNode steam = spriteOf("Steam", potPicture(pics, "steam"), kPotCentre);
   steam.anchor = {0.5f, 0.5f * kPotBox.height / (kPotBox.height + 110)};  // the pot's centre
   steam.visible = false;
-  add(steam, 10);
+  addChild(doc.root, steam, 10);
 
   LayoutNode boardNode = buttonOf(node::items[0], boardPicture(pics), kBoardAt);
   for (int c = 1; c <= m::kCuts; ++c) pepperPicture(pics, c);
@@ -308,11 +304,11 @@ LayoutDocument kitchenLayout(PictureStore& pics) {
   LayoutNode top = spriteOf(node::pepperTop, pepperTopPicture(pics), kPepperOnBoard);
   top.visible = false;
   boardNode.children.push_back(top);
-  add(boardNode, 11);
+  addChild(doc.root, boardNode, 11);
   for (int i = 1; i < m::kIngredients; ++i) {
-    add(buttonOf(node::items[i], shelfItemPicture(pics, i), homeOf(i)), 11);
+    addChild(doc.root, buttonOf(node::items[i], shelfItemPicture(pics, i), homeOf(i)), 11);
   }
-  add(buttonOf(node::stove, stoveSwitchPicture(pics), kStoveSwitch), 11);
+  addChild(doc.root, buttonOf(node::stove, stoveSwitchPicture(pics), kStoveSwitch), 11);
 
   TimelineBuilder tl;
   for (int i = 0; i < m::kIngredients; ++i) hint(tl, i);

@@ -1,9 +1,9 @@
 #pragma once
 // Activity 7's content, lunch in the canteen: the canteen with its counter and five dishes,
 // the serving spoons and the markers at the dishes, the trays, the foods, the dining room with
-// its table, the three classmates, the bubbles, the falling food, the hint hand, and the
-// sounds. The teacher is the class game's. The pieces are built here and assembled by the layout
-// recipe (Layout.cpp).
+// its table, the bubbles, the falling food, the hint hand, and the sounds. The teacher and the
+// three classmates are the shared ones (assets/shared/ClassTeacher.h, LunchGirls.h). The
+// pieces are built here and assembled by the layout recipe (Layout.cpp).
 //
 // Places are design points (960 x 640, y up); the main layout's root lies on the scene.
 
@@ -67,9 +67,6 @@ Picture tablePicture(PictureStore& pics);
 LayoutNode spoonNode(PictureStore& pics, int spoon);
 LayoutNode markerNode(int request);
 LayoutNode trayNode(PictureStore& pics, int girl);
-
-// --- the classmates (each a sub-layout with "Breath" and face clips)
-LayoutDocument girlLayout(PictureStore& pics, int girl);
 
 // --- the bubbles, the falling food and the hint hand (sub-layouts with their own clips)
 LayoutDocument teacherPopLayout(PictureStore& pics);

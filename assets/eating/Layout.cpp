@@ -7,8 +7,9 @@
 // teacher at the counter, the girls and their trays waiting off the left edge.
 
 #include "assets/builders/Particles.h"
-#include "assets/classgame/ClassGame.h"
 #include "assets/eating/Eating.h"
+#include "assets/shared/ClassTeacher.h"
+#include "assets/shared/LunchGirls.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -161,27 +162,20 @@ struct SubLayouts {
   LayoutDocument girls[3], girlPops[3], fallen[3];
 };
 
-// The teacher is the class game's: her tree as its recipe builds it (its pictures are that
-// recipe's to write), so the file's timeline finds every part it moves.
-LayoutDocument classGameTeacher(assetgen::AssetTree& out) {
-  PictureStore theirs(out, false);
-  return classgame::teacherLayout(theirs);
-}
-
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  SubLayouts s{classGameTeacher(out), teacherPopLayout(pics), handLayout(out), {}, {}, {}};
+  PictureStore shared(out, false);  // the teacher and the girls are the shared ones, written there
+  SubLayouts s{classTeacherLayout(shared), teacherPopLayout(pics), handLayout(out), {}, {}, {}};
   for (int g = 0; g < 3; ++g) {
-    s.girls[g] = girlLayout(pics, g);
+    s.girls[g] = lunchGirlLayout(shared, g);
     s.girlPops[g] = girlPopLayout(pics, g);
     s.fallen[g] = fallenItemLayout(pics, g);
   }
   auto write = [&](const char* file, const LayoutDocument& doc) {
-    writeLayout(out, "scenes/" + std::string(file), doc);
+    writeSceneLayout(out, file, doc);
   };
   write(m::file::teacherPop, s.teacherPop);
   write(m::file::hand, s.hand);
   for (int g = 0; g < 3; ++g) {
-    write(m::file::girls[g], s.girls[g]);
     write(m::file::girlPops[g], s.girlPops[g]);
     write(m::file::fallenItems[g], s.fallen[g]);
   }
@@ -221,27 +215,14 @@ ParticleSpec shineStar() {
 
 ParticleSpec complation() {
   // Confetti of stars and hearts over the lunch table.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s = closingShower({1.0, 0.6, 0.4, 1.0}, {0.2, 0.4, 0.5, 0.0});
   s.maxParticles = 160;
-  s.duration = 1.4;
-  s.angle = 90;
   s.angleVariance = 35;
   s.speed = 400;
-  s.speedVariance = 120;
-  s.gravityY = -380;
   s.sourceVarianceX = 440;
   s.sourceVarianceY = 10;
   s.life = 2.2;
-  s.lifeVariance = 0.5;
   s.startSize = 28;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.6, 0.4, 1.0};
-  s.startColorVariance = {0.2, 0.4, 0.5, 0.0};
-  s.finishColor = {1, 1, 1, 0.2};
   return s;
 }
 
@@ -257,44 +238,42 @@ TB_RECIPE("eating/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("EatingScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf(m::node::canteen, canteenPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf(m::node::canteen, canteenPicture(pics), {0, 0}, {0, 0}), 0);
   LayoutNode dining = spriteOf(m::node::diningRoom, diningRoomPicture(pics), {0, 0}, {0, 0});
   dining.visible = false;
-  add(dining, 1);
-  add(scaled(embed(sub.teacher, m::node::teacher, kTeacherAt), kTeacherScale), 2);
+  addChild(doc.root, dining, 1);
+  addChild(doc.root, scaled(embed(sub.teacher, m::node::teacher, kTeacherAt), kTeacherScale), 2);
   for (int g = 0; g < 3; ++g) {
-    add(scaled(embed(sub.girls[g], m::node::girls[g], kGirlWaiting), kGirlScale), 2);
+    addChild(doc.root, scaled(embed(sub.girls[g], m::node::girls[g], kGirlWaiting), kGirlScale), 2);
   }
-  add(spriteOf(m::node::counter, counterPicture(pics), {0, 0}, {0, 0}), 3);
+  addChild(doc.root, spriteOf(m::node::counter, counterPicture(pics), {0, 0}, {0, 0}), 3);
   LayoutNode table = spriteOf(m::node::table, tablePicture(pics), {0, 0}, {0, 0});
   table.visible = false;
-  add(table, 3);
-  for (int g = 0; g < 3; ++g) add(trayNode(pics, g), 4);
-  for (int g = 0; g < 3; ++g) add(embed(sub.fallen[g], m::node::fallenItems[g], kServingTray), 5);
-  for (int r = 0; r < 9; ++r) add(markerNode(r), 5);
-  for (int s = 0; s < 5; ++s) add(spoonNode(pics, s), 6);
+  addChild(doc.root, table, 3);
+  for (int g = 0; g < 3; ++g) addChild(doc.root, trayNode(pics, g), 4);
+  for (int g = 0; g < 3; ++g)
+    addChild(doc.root, embed(sub.fallen[g], m::node::fallenItems[g], kServingTray), 5);
+  for (int r = 0; r < 9; ++r) addChild(doc.root, markerNode(r), 5);
+  for (int s = 0; s < 5; ++s) addChild(doc.root, spoonNode(pics, s), 6);
   for (int i = 0; i < 9; ++i) {
     const int girl = m::eaterOf(i);
     LayoutNode bite =
         buttonOf(m::node::tableFoods[i], foodPicture(foodInSlot(girl, i / 3)), tableSlot(i));
     bite.visible = false;
-    add(bite, 6);
+    addChild(doc.root, bite, 6);
   }
-  add(embed(sub.teacherPop, m::node::teacherPop, kTeacherPopAt), 7);
-  for (int g = 0; g < 3; ++g) add(embed(sub.girlPops[g], m::node::girlPops[g], kGirlPopAt), 7);
-  add(embed(sub.hand, m::node::hand, {0, 0}), 8);
+  addChild(doc.root, embed(sub.teacherPop, m::node::teacherPop, kTeacherPopAt), 7);
+  for (int g = 0; g < 3; ++g)
+    addChild(doc.root, embed(sub.girlPops[g], m::node::girlPops[g], kGirlPopAt), 7);
+  addChild(doc.root, embed(sub.hand, m::node::hand, {0, 0}), 8);
   LayoutNode shine = LayoutNode::particle(m::node::shineStar, "particles/eatingShineStar.plist");
   shine.position = kServingTray;
-  add(shine, 9);
+  addChild(doc.root, shine, 9);
   LayoutNode stars = LayoutNode::particle(m::node::completion, "particles/eatingComplation.plist");
   stars.position = {480, 180};
-  add(stars, 9);
+  addChild(doc.root, stars, 9);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

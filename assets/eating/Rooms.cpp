@@ -14,11 +14,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-// Pictures are drawn y down; the rooms are laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 const Rgba kSteel = Rgba::hex("#dfe6ee");
 const Rgba kSteelDark = Rgba::hex("#a9b6c4");
 

@@ -196,8 +196,8 @@ TB_RECIPE("exitmenu/dialogs", 1, [](assetgen::AssetTree& out) {
       pics.add(std::string(kFolder) + "veil.png", veilPicture()),
       pics.add(std::string(kFolder) + "yes.png", pillButton(kOrange, "Yes", iconWave)),
       pics.add(std::string(kFolder) + "no.png", pillButton(kGreen, "No", iconPlay))};
-  writeLayout(out, std::string("scenes/") + m::file::builtIn, builtInDialog(pics, shared));
-  writeLayout(out, std::string("scenes/") + m::file::withApps, dialogWithApps(pics, shared));
+  writeSceneLayout(out, m::file::builtIn, builtInDialog(pics, shared));
+  writeSceneLayout(out, m::file::withApps, dialogWithApps(pics, shared));
 });
 
 }  // namespace

@@ -16,8 +16,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
-
 // The school ID card on its lanyard, as the girl wears it on her chest.
 Image wornCardPicture() {
   Image img(44, 58);
@@ -35,21 +33,6 @@ Image wornCardPicture() {
   pen.line(23, 41, 33, 41, kOutline.withAlpha(0.6), 2);
   pen.line(23, 47, 31, 47, kOutline.withAlpha(0.6), 2);
   return img;
-}
-
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-}
-
-// Eyes, mouth and arms back at rest, keying nothing that "Breath" moves.
-void neutralFace(const Doll& doll, TimelineBuilder& tl, int frame) {
-  tl.picture(doll.eyesPath(), frame, doll.picture("eyes"));
-  tl.picture(doll.mouthPath(), frame, doll.picture("mouth"));
-  for (bool left : {true, false}) {
-    tl.rotation(doll.armPath(left, 1), frame, doll.armRest(left));
-    tl.rotation(doll.armPath(left, 2), frame, 0);
-  }
 }
 
 // A speaker's three pop-up clips: "PopUpeye" (the face lights up as the bubble comes),
@@ -90,17 +73,10 @@ void speakerClips(const Doll& doll, TimelineBuilder& tl, bool wakingUp) {
   tl.rotation(fore, 300, 0);
   tl.clip(m::clip::lipAni, 180, 300);
 
-  neutralFace(doll, tl, 310);
+  doll.calmFace(tl, 310);
   doll.blink(tl, 322);
   tl.picture(mouth, 336, doll.picture("mouth"));
   tl.clip(m::clip::RemovePopUpexpression, 310, 336);
-}
-
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
 }
 
 }  // namespace
@@ -115,13 +91,13 @@ LayoutDocument girlLayout(PictureStore& pics, Doll& girl) {
   girl.attach(girl.bodyPath() + "/CardBone", spriteOf("IdCard", card, {0, 6}));
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  breath(girl, tl);
+  girl.breathLoop(tl);
   // Dressed: a happy hop, arms up, and a blink when she lands.
   girl.hop(tl, 130, 210);
   girl.blink(tl, 220);
   tl.picture(girl.eyesPath(), 230, girl.picture("eyes"));
   tl.clip(m::clip::DressUpAni0, 130, 230);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument seatedGirlLayout(PictureStore& pics) {
@@ -132,7 +108,7 @@ LayoutDocument seatedGirlLayout(PictureStore& pics) {
   TimelineBuilder tl = all.scoped("Sitter");
   girl.rest(tl, 0);
   tl.picture(girl.eyesPath(), 0, girl.picture("eyesClosed"));  // asleep
-  breath(girl, tl);
+  girl.breathLoop(tl);
   speakerClips(girl, tl, true);
   LayoutDocument doc;
   doc.root = LayoutNode::group("SittingGirl");
@@ -147,16 +123,16 @@ LayoutDocument mommyLayout(PictureStore& pics) {
   Doll mommy(pics, kDolls + "/Mommy", "Mommy", motherStyle());
   TimelineBuilder tl;
   mommy.rest(tl, 0);
-  breath(mommy, tl);
+  mommy.breathLoop(tl);
   speakerClips(mommy, tl, false);
-  return finish(mommy, tl);
+  return dollLayout(mommy, tl);
 }
 
 LayoutDocument teacherLayout(PictureStore& pics) {
   Doll teacher(pics, kDolls + "/Teacher", "Teacher", teacherStyle());
   TimelineBuilder tl;
   teacher.rest(tl, 0);
-  breath(teacher, tl);
+  teacher.breathLoop(tl);
   // She waves hello, then talks to the class; the scene replays this every five seconds.
   teacher.wave(tl, false, 130, 240);
   teacher.talk(tl, 250, 350);
@@ -164,10 +140,10 @@ LayoutDocument teacherLayout(PictureStore& pics) {
   tl.picture(teacher.eyesPath(), 370, teacher.picture("eyes"));
   tl.clip(m::clip::MainAni, 130, 370);
   // "Empaty": nothing going on, the face at rest.
-  neutralFace(teacher, tl, 380);
+  teacher.calmFace(tl, 380);
   tl.picture(teacher.mouthPath(), 390, teacher.picture("mouth"));
   tl.clip(m::clip::Empaty, 380, 390);
-  return finish(teacher, tl);
+  return dollLayout(teacher, tl);
 }
 
 }  // namespace assets::firstschool

@@ -11,6 +11,7 @@
 
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Scenery.h"
 #include "assets/firstschool/FirstSchool.h"
@@ -25,10 +26,6 @@ using assetgen::Pen;
 using namespace palette;
 
 const Rgba kChalkInk = Rgba::hex("#fffdf2");
-
-double down(double designY) {
-  return kDesignHeight - designY;
-}
 
 // --- pictures
 
@@ -232,12 +229,6 @@ Image twinkle() {
 }
 
 // --- pieces of the timeline
-
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak = 1.18f) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
-}
 
 // Shown from frame `from` on; before it the node keeps its layout visibility.
 void appear(TimelineBuilder& tl, const std::string& node, int from, int to,
@@ -447,7 +438,7 @@ LayoutDocument quizLayout(PictureStore& pics) {
   appear(tl, "selectans1", 14, 40);
   appear(tl, "wrong1", 20, 50);
   tl.clip(m::clip::ShowQuiz1, 1, 50);
-  pulse(tl, "selectans1", 60, 100);
+  pulse(tl, "selectans1", 60, 100, 1.18f);
   tl.clip(m::clip::BlinkAni1, 60, 100);
   appear(tl, "Tick1", 160, 178, 1.3f);
   tl.opacity("wrong1", 160, 255);
@@ -459,7 +450,7 @@ LayoutDocument quizLayout(PictureStore& pics) {
   appear(tl, "wrong2", 258, 280);
   appear(tl, "selectans2", 262, 290);
   tl.clip(m::clip::ShowQuiz2, 230, 290);
-  pulse(tl, "selectans2", 296, 336);
+  pulse(tl, "selectans2", 296, 336, 1.18f);
   tl.clip(m::clip::BlinkAni2, 296, 336);
   appear(tl, "Tick2", 340, 356, 1.3f);
   tl.opacity("wrong2", 340, 255);
@@ -558,17 +549,17 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   doc.root = boxGroup(m::node::part2, {0, 0}, {kDesignWidth, kDesignHeight});
   doc.root.visible = false;
   doc.root.opacity = 0;
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("ClassBg", pics.add(kScenes + "/classroom.png", classroomPicture()), {0, 0}, {0, 0}),
+  addChild(
+      doc.root,
+      spriteOf("ClassBg", pics.add(kScenes + "/classroom.png", classroomPicture()), {0, 0}, {0, 0}),
       0);
-  add(spriteOf(m::node::classBoard, defaultBoard(pics), kBoardCentre), 1);
-  add(embed(quiz, m::node::quiz, {0, 0}), 2);
-  add(embed(girl, m::node::girl, kGirlFeet), 3);
-  add(embed(teacher, m::node::teacher, kTeacherOut), 3);
-  add(buttonOf(m::node::chalk, pics.add(kScenes + "/chalk.png", chalkPicture()), kChalkHome), 4);
+  addChild(doc.root, spriteOf(m::node::classBoard, defaultBoard(pics), kBoardCentre), 1);
+  addChild(doc.root, embed(quiz, m::node::quiz, {0, 0}), 2);
+  addChild(doc.root, embed(girl, m::node::girl, kGirlFeet), 3);
+  addChild(doc.root, embed(teacher, m::node::teacher, kTeacherOut), 3);
+  addChild(doc.root,
+           buttonOf(m::node::chalk, pics.add(kScenes + "/chalk.png", chalkPicture()), kChalkHome),
+           4);
   const Rgba colours[4] = {kRed, kBlue, kPurple, kOrange};
   const char32_t icons[4] = {U'\U0001F9E5', U'\U0001F194', U'\U0001F3A8', U'\u2B50'};
   const auto& names = m::node::stepButtons;
@@ -578,9 +569,9 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
                                      stepButtonPicture(colours[i], icons[i])),
                             kStepButtons[i]);
     if (i > 0) b.opacity = 120;  // the steps still to come wait, pale
-    add(b, 5);
+    addChild(doc.root, b, 5);
   }
-  add(embed(card, m::node::card, {-kDesignWidth, 0}), 6);
+  addChild(doc.root, embed(card, m::node::card, {-kDesignWidth, 0}), 6);
 
   ItemGridSpec coatSpec{m::node::coatGrid, m::node::coatItem, kScenes + "/coatGrid", kRed};
   ItemGridSpec boardSpec{m::node::boardGrid, m::node::boardItem, kScenes + "/boardGrid", kGreen};
@@ -591,26 +582,26 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
                                                               : starItems();
     LayoutNode grid = itemGrid(pics, *spec, std::move(items));
     grid.position = kGridAway;
-    add(grid, 7);
+    addChild(doc.root, grid, 7);
   }
   auto mover = [&](const char* name, const std::string& texture) {
     const assetgen::Image* pic = pics.find(texture);
     if (!pic) throw assetgen::RecipeError("first school: " + texture + " is made after its use");
     LayoutNode n = spriteOf(name, Picture{texture, pic->width(), pic->height()}, kGridCentre);
     n.visible = false;
-    add(n, 8);
+    addChild(doc.root, n, 8);
   };
   mover(m::node::coatPreview, kScenes + "/ApplyCoat/1.png");
   mover(m::node::movingBoard, kScenes + "/boardColours/1.png");
   mover(m::node::movingStar, kScenes + "/stars/1.png");
   LayoutNode handNode = embed(hand, m::node::hand, kChalkHome);
   handNode.visible = false;
-  add(handNode, 9);
-  add(embed(dream, m::node::dream, {0, 0}), 10);
+  addChild(doc.root, handNode, 9);
+  addChild(doc.root, embed(dream, m::node::dream, {0, 0}), 10);
 
   TimelineBuilder tl;
   // The step buttons: the waiting one pulses; those still to come are pale until their turn.
-  pulse(tl, "btn1", 1, 61);
+  pulse(tl, "btn1", 1, 61, 1.18f);
   tl.clip(m::clip::stepButtonCalls[0], 1, 61);
   const int btnFirst[4] = {1, 202, 320, 600};
   for (int i = 1; i < 4; ++i) {
@@ -624,13 +615,13 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   tl.clip(m::clip::DressMoveOngirl, 125, 164);
   tl.shown("Coat", 168, false);
   tl.clip(m::clip::DressGridOut, 168, 196);
-  pulse(tl, "btn2", 202, 238);
+  pulse(tl, "btn2", 202, 238, 1.18f);
   tl.clip(m::clip::stepButtonCalls[1], 202, 238);
   // Stage 4: the card slides in from the left.
   tl.position("CardBg", 240, {-kDesignWidth, 0}, KeyEase::QuadOut);
   tl.position("CardBg", 290, {0, 0});
   tl.clip(m::clip::CardComing, m::frame::stepStages[1], 290);
-  pulse(tl, "btn3", 320, 356);
+  pulse(tl, "btn3", 320, 356, 1.18f);
   tl.clip(m::clip::stepButtonCalls[2], 320, 356);
   // Stage 5: the board colours.
   gridComesAndGoes(tl, "BoardGrid", 380, 428, 484, 512);
@@ -648,7 +639,7 @@ LayoutDocument part2Layout(PictureStore& pics, const LayoutDocument& girl,
   tl.rotation("btn4", 580, 0);
   pulse(tl, "btn4", 540, 580, 1.15f);
   tl.clip(m::clip::ChockAni, 540, m::frame::chalkRest);
-  pulse(tl, "btn5", 600, 636);
+  pulse(tl, "btn5", 600, 636, 1.18f);
   tl.clip(m::clip::stepButtonCalls[3], 600, 636);
   // Stage 8: the stars.
   gridComesAndGoes(tl, "StarGrid", 640, 688, 744, 772);

@@ -68,7 +68,6 @@ Picture blanketPicture(PictureStore& pics);
 LayoutNode clockNode(PictureStore& pics);
 LayoutNode zzzNode(PictureStore& pics);
 LayoutDocument cloudLayout(PictureStore& pics);
-LayoutDocument flowerLayout(PictureStore& pics);
 LayoutDocument popUpLayout(PictureStore& pics, int n);
 
 // --- the school part

@@ -8,6 +8,7 @@
 #include "assets/builders/Particles.h"
 #include "assets/firstschool/FirstSchool.h"
 #include "assets/manifest/FirstDaySchool.h"
+#include "assets/shared/FlowerPot.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -17,10 +18,6 @@ namespace {
 struct SubLayouts {
   LayoutDocument cloud, flower, mommy, seatedGirl, popUp1, popUp2, part2;
 };
-
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   writeStars(pics);
@@ -33,26 +30,26 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   const LayoutDocument card = cardLayout(pics);
   const LayoutDocument quiz = quizLayout(pics);
   const LayoutDocument hand = handLayout(pics);
+  PictureStore shared(out, false);  // the flower pot is the shared one, written there
   SubLayouts s{cloudLayout(pics),
-               flowerLayout(pics),
+               flowerPotLayout(shared),
                mommyLayout(pics),
                seatedGirlLayout(pics),
                popUpLayout(pics, 1),
                popUpLayout(pics, 2),
                part2Layout(pics, girlDoc, teacher, dream, card, quiz, hand, girl)};
-  writeSub(out, m::file::girl, girlDoc);
-  writeSub(out, m::file::teacher, teacher);
-  writeSub(out, m::file::dream, dream);
-  writeSub(out, m::file::card, card);
-  writeSub(out, m::file::quiz, quiz);
-  writeSub(out, m::file::hand, hand);
-  writeSub(out, m::file::cloud, s.cloud);
-  writeSub(out, m::file::flower, s.flower);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::sittingGirl, s.seatedGirl);
-  writeSub(out, m::file::popUp[0], s.popUp1);
-  writeSub(out, m::file::popUp[1], s.popUp2);
-  writeSub(out, m::file::part2, s.part2);
+  writeSceneLayout(out, m::file::girl, girlDoc);
+  writeSceneLayout(out, m::file::teacher, teacher);
+  writeSceneLayout(out, m::file::dream, dream);
+  writeSceneLayout(out, m::file::card, card);
+  writeSceneLayout(out, m::file::quiz, quiz);
+  writeSceneLayout(out, m::file::hand, hand);
+  writeSceneLayout(out, m::file::cloud, s.cloud);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::sittingGirl, s.seatedGirl);
+  writeSceneLayout(out, m::file::popUp[0], s.popUp1);
+  writeSceneLayout(out, m::file::popUp[1], s.popUp2);
+  writeSceneLayout(out, m::file::part2, s.part2);
   return s;
 }
 
@@ -131,28 +128,7 @@ ParticleSpec circleStar() {
 
 ParticleSpec complation() {
   // The closing shower: coloured stars rising over the whole room and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
-  s.maxParticles = 180;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.7, 0.5, 1.0};
-  s.startColorVariance = {0.3, 0.3, 0.5, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
-  return s;
+  return closingShower({1.0, 0.7, 0.5, 1.0}, {0.3, 0.3, 0.5, 0.0});
 }
 
 TB_RECIPE("firstschool/particles", 1, [](assetgen::AssetTree& out) {
@@ -166,29 +142,25 @@ TB_RECIPE("firstschool/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("FirstSchoolDay");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Bedroom", bedroomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(embed(sub.flower, m::node::flower, {445, 330}), 1);
-  add(clockNode(pics), 1);
-  add(embed(sub.mommy, m::node::mommy, kMommyAway), 2);
+  addChild(doc.root, spriteOf("Bedroom", bedroomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, embed(sub.flower, m::node::flower, {445, 330}), 1);
+  addChild(doc.root, clockNode(pics), 1);
+  addChild(doc.root, embed(sub.mommy, m::node::mommy, kMommyAway), 2);
   LayoutNode seated = embed(sub.seatedGirl, m::node::sittingGirl, kSeatedGirlWaist);
   seated.rotation = -66;  // asleep, her head on the pillow
-  add(seated, 2);
-  add(spriteOf("Blanket", blanketPicture(pics), {295, 190}), 3);
-  add(zzzNode(pics), 3);
-  add(embed(sub.popUp1, m::node::popUp[0], {745, 402}), 4);
-  add(embed(sub.popUp2, m::node::popUp[1], {270, 386}), 4);
-  add(embed(sub.part2, m::node::part2, {0, 0}), 5);
-  add(embed(sub.cloud, m::node::cloud, {0, 0}), 6);
+  addChild(doc.root, seated, 2);
+  addChild(doc.root, spriteOf("Blanket", blanketPicture(pics), {295, 190}), 3);
+  addChild(doc.root, zzzNode(pics), 3);
+  addChild(doc.root, embed(sub.popUp1, m::node::popUp[0], {745, 402}), 4);
+  addChild(doc.root, embed(sub.popUp2, m::node::popUp[1], {270, 386}), 4);
+  addChild(doc.root, embed(sub.part2, m::node::part2, {0, 0}), 5);
+  addChild(doc.root, embed(sub.cloud, m::node::cloud, {0, 0}), 6);
   LayoutNode stars =
       LayoutNode::particle(m::node::completion, "particles/firstSchoolComplation.plist");
   stars.position = {480, 180};
-  add(stars, 7);
+  addChild(doc.root, stars, 7);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

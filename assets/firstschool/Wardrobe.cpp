@@ -6,7 +6,6 @@
 
 #include "assets/builders/Palette.h"
 #include "assets/firstschool/FirstSchool.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::firstschool {
@@ -39,22 +38,6 @@ const std::array<CoatLook, 6> kCoats = {{
 constexpr double kTorsoTop = 56, kTorsoBottom = -8, kTorsoHalfTop = 25, kTorsoHalfBottom = 22;
 constexpr double kUpperArm = 28, kForeArm = 26, kLimb = 14;
 constexpr double kLine = 3;
-
-// A picture laid out like a doll part: the same size, drawn around the same pivot, y up.
-struct PartCanvas {
-  Image image;
-  double pivotX, pivotY;
-  PartCanvas(int w, int h, Vec2 anchor)
-      : image(w, h), pivotX(anchor.x * w), pivotY((1.0 - anchor.y) * h) {}
-};
-
-PartCanvas canvasLike(const Doll& girl, const std::string& path, PictureStore& pics) {
-  const LayoutNode* node = engine::findLayoutNode(girl.root(), path);
-  if (!node) throw assetgen::RecipeError("first school coats: the girl has no '" + path + "'");
-  const assetgen::Image* pic = pics.find(node->textureFile);
-  if (!pic) throw assetgen::RecipeError("first school coats: no picture " + node->textureFile);
-  return PartCanvas(pic->width(), pic->height(), node->anchor);
-}
 
 // Fills the current path with the cloth and its pattern, then outlines it.
 void clothFill(Pen& pen, const CoatLook& look, double x0, double y0, double x1, double y1) {
@@ -121,14 +104,9 @@ void clothFill(Pen& pen, const CoatLook& look, double x0, double y0, double x1, 
   pen.stroke(kOutline, kLine);
 }
 
-void startPart(Pen& pen, const PartCanvas& c) {
-  pen.translate(c.pivotX, c.pivotY);
-  pen.scale(1, -1);
-}
-
-Image coatBody(PartCanvas c, const CoatLook& look) {
+Image coatBody(PartPicture c, const CoatLook& look) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double t = kTorsoTop, b = kTorsoBottom - 3, ht = kTorsoHalfTop + 2,
                hb = kTorsoHalfBottom + 4;
   pen.blob({{-hb, b},
@@ -154,9 +132,9 @@ Image coatBody(PartCanvas c, const CoatLook& look) {
   return std::move(c.image);
 }
 
-Image coatUpperArm(PartCanvas c, const CoatLook& look) {
+Image coatUpperArm(PartPicture c, const CoatLook& look) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double w = kLimb + 4;
   pen.roundRect(-w / 2, -kUpperArm - w / 2, w, kUpperArm + w, w / 2);
   clothFill(pen, look, -20, -kUpperArm - 14, 20, 16);
@@ -165,9 +143,9 @@ Image coatUpperArm(PartCanvas c, const CoatLook& look) {
   return std::move(c.image);
 }
 
-Image coatForeArm(PartCanvas c, const CoatLook& look) {
+Image coatForeArm(PartPicture c, const CoatLook& look) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double w = kLimb + 2;
   pen.roundRect(-w / 2, -kForeArm - w / 2 + 2, w, kForeArm + w - 2, w / 2);
   clothFill(pen, look, -16, -kForeArm - 12, 16, 12);
@@ -183,11 +161,11 @@ struct CoatPictures {
 CoatPictures drawCoat(const Doll& girl, PictureStore& pics, const CoatLook& look) {
   const std::string body = girl.bodyPath();
   return {
-      coatBody(canvasLike(girl, body + "/DressDownBone2/DressUpper2", pics), look),
-      coatUpperArm(canvasLike(girl, girl.armPath(true, 1) + "/leftArmTop", pics), look),
-      coatForeArm(canvasLike(girl, girl.armPath(true, 2) + "/leftArmCenter", pics), look),
-      coatUpperArm(canvasLike(girl, girl.armPath(false, 1) + "/RightArmTop", pics), look),
-      coatForeArm(canvasLike(girl, girl.armPath(false, 2) + "/RightArmCenter", pics), look),
+      coatBody(partLike(girl, body + "/DressDownBone2/DressUpper2", pics), look),
+      coatUpperArm(partLike(girl, girl.armPath(true, 1) + "/leftArmTop", pics), look),
+      coatForeArm(partLike(girl, girl.armPath(true, 2) + "/leftArmCenter", pics), look),
+      coatUpperArm(partLike(girl, girl.armPath(false, 1) + "/RightArmTop", pics), look),
+      coatForeArm(partLike(girl, girl.armPath(false, 2) + "/RightArmCenter", pics), look),
   };
 }
 
@@ -295,8 +273,8 @@ Image starPicture(const StarLook& look, int size) {
 }
 
 // A coat as a whole, for its grid item: the body with both sleeves hanging beside it.
-Image coatThumbnail(const CoatPictures& coat, const PartCanvas& bodyC, const PartCanvas& topC,
-                    const PartCanvas& centreC) {
+Image coatThumbnail(const CoatPictures& coat, const PartPicture& bodyC, const PartPicture& topC,
+                    const PartPicture& centreC) {
   Image img(120, 120);
   Pen pen(img);
   const double s = 1.25;
@@ -334,9 +312,9 @@ void writeCoats(PictureStore& pics, const Doll& girl) {
 std::vector<Image> coatItems(const Doll& girl, PictureStore& pics) {
   std::vector<Image> items;
   const std::string body = girl.bodyPath();
-  const PartCanvas bodyC = canvasLike(girl, body + "/DressDownBone2/DressUpper2", pics);
-  const PartCanvas topC = canvasLike(girl, girl.armPath(true, 1) + "/leftArmTop", pics);
-  const PartCanvas centreC = canvasLike(girl, girl.armPath(true, 2) + "/leftArmCenter", pics);
+  const PartPicture bodyC = partLike(girl, body + "/DressDownBone2/DressUpper2", pics);
+  const PartPicture topC = partLike(girl, girl.armPath(true, 1) + "/leftArmTop", pics);
+  const PartPicture centreC = partLike(girl, girl.armPath(true, 2) + "/leftArmCenter", pics);
   for (const CoatLook& look : kCoats) {
     items.push_back(coatThumbnail(drawCoat(girl, pics, look), bodyC, topC, centreC));
   }

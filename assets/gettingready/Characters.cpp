@@ -9,15 +9,12 @@
 #include "assets/builders/Palette.h"
 #include "assets/gettingready/GettingReady.h"
 #include "assets/gettingready/Wardrobe.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::gettingready {
 namespace {
 
 using namespace palette;
-
-constexpr int kBreathFirst = 1, kBreathLast = 121;
 
 // Points of the child doll at rest, below her root: the eyes, the middle of the bodice and of
 // the shoes (checked against the doll when she is made).
@@ -35,44 +32,6 @@ DollStyle pyjamaStyle() {
   s.socks = kSkin;  // bare feet in slippers
   s.longSleeves = true;
   return s;
-}
-
-// Where a bone lies below the doll's root at rest (positions added up; no bone is turned or
-// scaled at rest on this path).
-Vec2 restPoint(const Doll& doll, const std::string& path) {
-  Vec2 p{0, 0};
-  std::string sofar;
-  size_t from = 0;
-  while (from <= path.size()) {
-    const size_t slash = path.find('/', from);
-    sofar += (sofar.empty() ? "" : "/") + path.substr(from, slash - from);
-    const LayoutNode* n = engine::findLayoutNode(doll.root(), sofar);
-    if (!n) throw assetgen::RecipeError("getting ready: the girl has no '" + sofar + "'");
-    p = p + n->position;
-    if (slash == std::string::npos) break;
-    from = slash + 1;
-  }
-  return p;
-}
-
-void checkPoint(const Doll& girl, const std::string& path, Vec2 offset, Vec2 expected) {
-  const Vec2 at = restPoint(girl, path) + offset;
-  if (at.distance(expected) > 2) {
-    throw assetgen::RecipeError("getting ready: the girl's " + path + " is not where the scene " +
-                                "expects it");
-  }
-}
-
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-}
-
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
 }
 
 }  // namespace
@@ -97,16 +56,16 @@ Doll makeGirl(PictureStore& pics) {
   glasses.visible = false;
   glasses.localZ = 4;
   girl.attach(girl.facePath(), glasses);
-  checkPoint(girl, girl.facePath() + "/Glasses", {0, 0}, kEyes);
-  checkPoint(girl, girl.bodyPath(), {0, 26}, kChest);
-  checkPoint(girl, girl.mainPath() + "/" + m::node::shoes[0], {14, -4}, kShoes);
+  checkRestPoint(girl, girl.facePath() + "/Glasses", {0, 0}, kEyes, 2);
+  checkRestPoint(girl, girl.bodyPath(), {0, 26}, kChest, 2);
+  checkRestPoint(girl, girl.mainPath() + "/" + m::node::shoes[0], {14, -4}, kShoes, 2);
   return girl;
 }
 
 LayoutDocument girlLayout(PictureStore&, Doll& girl) {
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  breath(girl, tl);
+  girl.breathLoop(tl);
   // She looks round with a smile and waves a little, then blinks.
   girl.blink(tl, 134);
   girl.happyFace(tl, 146, 210);
@@ -123,14 +82,14 @@ LayoutDocument girlLayout(PictureStore&, Doll& girl) {
   girl.blink(tl, 226);
   tl.picture(girl.eyesPath(), 240, girl.picture("eyes"));
   tl.clip(m::clip::MainAni, 130, 240);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument mommyLayout(PictureStore& pics) {
   Doll mommy(pics, kDolls + "/Mommy", m::node::mommy, motherStyle());
   TimelineBuilder tl;
   mommy.rest(tl, 0);
-  breath(mommy, tl);
+  mommy.breathLoop(tl);
   // Watching her girl get ready: a proud smile and two claps, then a blink.
   mommy.happyFace(tl, 136, 250);
   for (bool left : {true, false}) {
@@ -152,7 +111,7 @@ LayoutDocument mommyLayout(PictureStore& pics) {
   mommy.blink(tl, 262);
   tl.picture(mommy.eyesPath(), 276, mommy.picture("eyes"));
   tl.clip(m::clip::MainAni, 130, 276);
-  return finish(mommy, tl);
+  return dollLayout(mommy, tl);
 }
 
 }  // namespace assets::gettingready

@@ -352,22 +352,19 @@ LayoutDocument glassesLayout(PictureStore& pics) {
   const std::string folder = kScenes + "/glasses";
   LayoutDocument doc;
   doc.root = boxGroup(m::node::glassesBoard, {0, 0}, {kDesignWidth, kDesignHeight});
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Tray", pics.add(folder + "/tray.png", trayPicture()), {767, 228}), 0);
+  addChild(doc.root, spriteOf("Tray", pics.add(folder + "/tray.png", trayPicture()), {767, 228}),
+           0);
   LayoutNode halo =
       spriteOf("Halo", pics.add(folder + "/halo.png", haloPicture()), m::place::glassPieceHomes[0]);
   halo.opacity = 0;
-  add(halo, 1);
+  addChild(doc.root, halo, 1);
   for (int i = 0; i < 4; ++i) {
     LayoutNode shadow = spriteOf(
         m::node::glassShadows[i],
         pics.add(folder + "/shadow" + std::to_string(i) + ".png", piecePicture(i, Look::Shadow)),
         kPieces[i].centre());
     shadow.visible = false;
-    add(shadow, 2);
+    addChild(doc.root, shadow, 2);
   }
   LayoutNode mended = LayoutNode::group("Mended");
   for (int i = 0; i < 4; ++i) {
@@ -378,8 +375,9 @@ LayoutDocument glassesLayout(PictureStore& pics) {
     fixed.visible = false;
     mended.children.push_back(fixed);
   }
-  add(mended, 3);
-  add(spriteOf("Whole", pics.add(folder + "/whole.png", wholePicture()), kWhole.centre()), 4);
+  addChild(doc.root, mended, 3);
+  addChild(doc.root,
+           spriteOf("Whole", pics.add(folder + "/whole.png", wholePicture()), kWhole.centre()), 4);
   for (int i = 0; i < 4; ++i) {
     // The broken pieces; the ones still to join lie above those joined.
     LayoutNode p = buttonOf(
@@ -387,20 +385,20 @@ LayoutDocument glassesLayout(PictureStore& pics) {
         pics.add(folder + "/piece" + std::to_string(i) + ".png", piecePicture(i, Look::Cracked)),
         kPieces[i].centre());
     p.opacity = 0;
-    add(p, 8 - i);
+    addChild(doc.root, p, 8 - i);
   }
   LayoutNode crack = spriteOf("Crack", pics.add(folder + "/crack.png", crackPicture()), kCentre);
   crack.opacity = 0;
-  add(crack, 9);
+  addChild(doc.root, crack, 9);
   const Picture shard = pics.add(folder + "/shard.png", shardPicture());
   for (int s = 0; s < 4; ++s) {
     LayoutNode n = spriteOf("Shard" + std::to_string(s + 1), shard, kCentre);
     n.opacity = 0;
-    add(n, 9);
+    addChild(doc.root, n, 9);
   }
   LayoutNode glint = spriteOf("Glint", pics.add(folder + "/glint.png", glintPicture()), kCentre);
   glint.opacity = 0;
-  add(glint, 10);
+  addChild(doc.root, glint, 10);
 
   TimelineBuilder tl;
   breakApart(tl);

@@ -13,10 +13,11 @@
 
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
-#include "assets/firstschool/FirstSchool.h"
 #include "assets/gettingready/GettingReady.h"
+#include "assets/shared/FlowerPot.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
@@ -29,19 +30,9 @@ struct SubLayouts {
   LayoutDocument flower, girl, mommy, glasses, tail, perfume, hand, indicator, card;
 };
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 constexpr int kBtnFirst[5] = {1, 300, 540, 780, 1170};
 constexpr int kBtnUsed[4] = {m::frame::glassBgShow, m::frame::dressGrid, m::frame::shoesGrid,
                              m::frame::tailBgShow};
-
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
-}
 
 void stepButtons(TimelineBuilder& tl) {
   for (int i = 0; i < 5; ++i) {
@@ -61,84 +52,52 @@ void stepButtons(TimelineBuilder& tl) {
   pulse(tl, m::node::perfume, kBtnFirst[4], kBtnFirst[4] + 40, 1.07f);
 }
 
-void boardComes(TimelineBuilder& tl, const std::string& board, int from, int to) {
-  tl.position(board, 0, kBoardAway, KeyEase::Hold);
-  tl.position(board, from, kBoardAway, KeyEase::QuadOut);
-  tl.position(board, to - 12, {-14, 0});
-  tl.position(board, to, {0, 0}, KeyEase::Hold);
-}
-
-void boardGoes(TimelineBuilder& tl, const std::string& board, int from, int to) {
-  tl.position(board, from, {0, 0}, KeyEase::QuadIn);
-  tl.position(board, to, kBoardAway, KeyEase::Hold);
-}
-
-void gridComes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, 0, kGridAway, KeyEase::Hold);
-  tl.position(grid, from, kGridAway, KeyEase::QuadOut);
-  tl.position(grid, to - 8, kGridIn + Vec2{0, 12});
-  tl.position(grid, to, kGridIn, KeyEase::Hold);
-}
-
-void gridGoes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, from, kGridIn, KeyEase::QuadIn);
-  tl.position(grid, to, kGridAway, KeyEase::Hold);
-}
+// The boards come in from the right, the grids up from below.
+constexpr Slide kBoardSlide{kBoardAway, {0, 0}, {-14, 0}, 12};
+constexpr Slide kGridSlide{kGridAway, kGridIn, {0, 12}, 8};
 
 // A chosen picture flies from the grid to where it goes on the girl, at the size she wears
 // it, and disappears there as her own part takes it on.
 void flight(TimelineBuilder& tl, const std::string& node, int first, int last, Vec2 to,
             float fromScale) {
-  const Vec2 start = kGridIn + Vec2{0, 20};
-  tl.shown(node, 0, false);
-  tl.shown(node, first, false);
-  tl.shown(node, first + 1, true);
-  tl.shown(node, last, false);
-  tl.position(node, 0, start, KeyEase::Hold);
-  tl.position(node, first + 1, start, KeyEase::QuadInOut);
-  tl.position(node, last - 2, to, KeyEase::Hold);
-  tl.position(node, last, start, KeyEase::Hold);
-  tl.scale(node, 0, fromScale, KeyEase::Hold);
-  tl.scale(node, first + 1, fromScale, KeyEase::QuadInOut);
-  tl.scale(node, last - 2, kGirlScale, KeyEase::Hold);
-  tl.scale(node, last, fromScale, KeyEase::Hold);
+  fly(tl, node, first, last, {kGridIn + Vec2{0, 20}, fromScale, to, kGirlScale});
 }
 
 void glassesStage(TimelineBuilder& tl) {
   const std::string board = m::node::glassesBoard, grid = m::node::glassesGrid;
-  boardComes(tl, board, m::frame::glassBgShow, 122);
+  slideIn(tl, board, kBoardSlide, m::frame::glassBgShow, 122);
   tl.clip(m::clip::GlassBgShow, m::frame::glassBgShow, 122);
-  boardGoes(tl, board, 140, 166);
-  gridComes(tl, grid, 148, 190);
+  slideOut(tl, board, kBoardSlide, 140, 166);
+  slideIn(tl, grid, kGridSlide, 148, 190);
   tl.clip(m::clip::ButtonGridRemove, 140, 190);
   flight(tl, m::node::glassesMoving, 205, 245, girlFace(), 1.8f);
   tl.clip(m::clip::GlassesMove, 205, 245);
-  gridGoes(tl, grid, 250, 282);
+  slideOut(tl, grid, kGridSlide, 250, 282);
   tl.clip(m::clip::GlassesGridRemove, 250, 282);
 }
 
 void dressAndShoesStages(TimelineBuilder& tl) {
-  gridComes(tl, m::node::coatGrid, m::frame::dressGrid + 2, 410);
+  slideIn(tl, m::node::coatGrid, kGridSlide, m::frame::dressGrid + 2, 410);
   tl.clip(m::clip::ButtonGridRemove1, m::frame::dressGrid, 410);
   flight(tl, m::node::dressMoving, 430, 470, girlBody(), 1.9f);
   tl.clip(m::clip::DressMove, 430, 470);
-  gridGoes(tl, m::node::coatGrid, 480, 512);
+  slideOut(tl, m::node::coatGrid, kGridSlide, 480, 512);
   tl.clip(m::clip::DressGridRemove, 480, 512);
-  gridComes(tl, m::node::shoesGrid, m::frame::shoesGrid + 2, 650);
+  slideIn(tl, m::node::shoesGrid, kGridSlide, m::frame::shoesGrid + 2, 650);
   tl.clip(m::clip::ButtonGridRemove2, m::frame::shoesGrid, 650);
   flight(tl, m::node::shoesMoving, 670, 710, girlFeetCentre(), 2.2f);
   tl.clip(m::clip::ShoesMove, 670, 710);
-  gridGoes(tl, m::node::shoesGrid, 720, 752);
+  slideOut(tl, m::node::shoesGrid, kGridSlide, 720, 752);
   tl.clip(m::clip::ShoesGridRemove, 720, 752);
 }
 
 void hairStage(TimelineBuilder& tl) {
   const std::string board = m::node::tailBoard;
-  boardComes(tl, board, m::frame::tailBgShow + 2, 896);
+  slideIn(tl, board, kBoardSlide, m::frame::tailBgShow + 2, 896);
   tl.clip(m::clip::TailBgShow, m::frame::tailBgShow, 896);
   // The board goes; the comb works through her hair, the right side, the left, the top, and
   // the bed-head tufts smooth away.
-  boardGoes(tl, board, 920, 944);
+  slideOut(tl, board, kBoardSlide, 920, 944);
   const Vec2 head = girlFace() + Vec2{0, 6};
   const Vec2 right = head + Vec2{72, 54}, rightLow = head + Vec2{82, -46};
   const Vec2 left = head + Vec2{-72, 54}, leftLow = head + Vec2{-82, -46};
@@ -214,9 +173,9 @@ TimelineData mainTimeline() {
 }
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics, Doll& girl) {
-  // The flowers are activity 1's: their pictures are made there.
+  // The flower pot is the shared one: its pictures are made there.
   PictureStore shared(out, false);
-  SubLayouts s{firstschool::flowerLayout(shared),
+  SubLayouts s{flowerPotLayout(shared),
                girlLayout(pics, girl),
                mommyLayout(pics),
                glassesLayout(pics),
@@ -225,13 +184,13 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics, Doll& gi
                hintHand(shared, m::node::hand, handAni1Spec()),
                handIndicatorLayout(pics),
                snapShotLayout(pics)};
-  writeSub(out, m::file::girl, s.girl);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::glasses, s.glasses);
-  writeSub(out, m::file::tail, s.tail);
-  writeSub(out, m::file::perfume, s.perfume);
-  writeSub(out, m::file::handIndicator, s.indicator);
-  writeSub(out, m::file::snapShot, s.card);
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::glasses, s.glasses);
+  writeSceneLayout(out, m::file::tail, s.tail);
+  writeSceneLayout(out, m::file::perfume, s.perfume);
+  writeSceneLayout(out, m::file::handIndicator, s.indicator);
+  writeSceneLayout(out, m::file::snapShot, s.card);
   return s;
 }
 
@@ -277,28 +236,7 @@ ParticleSpec tailSparkle() {
 
 ParticleSpec complation() {
   // The closing shower: coloured stars rising over the room and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
-  s.maxParticles = 180;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
-  s.speed = 420;
-  s.speedVariance = 120;
-  s.gravityY = -380;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.6, 0.8, 1.0};
-  s.startColorVariance = {0.0, 0.4, 0.2, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
-  return s;
+  return closingShower({1.0, 0.6, 0.8, 1.0}, {0.0, 0.4, 0.2, 0.0});
 }
 
 TB_RECIPE("gettingready/particles", 1, [](assetgen::AssetTree& out) {
@@ -317,54 +255,55 @@ TB_RECIPE("gettingready/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("GettingReady");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(embed(sub.flower, m::node::flower, kFlowersAt), 1);
-  add(embed(sub.perfume, m::node::perfume, kSprayAt), 1);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, embed(sub.flower, m::node::flower, kFlowersAt), 1);
+  addChild(doc.root, embed(sub.perfume, m::node::perfume, kSprayAt), 1);
   LayoutNode mommy = embed(sub.mommy, m::node::mommy, kMommyFeet);
   mommy.scaleX = mommy.scaleY = kMommyScale;
-  add(mommy, 2);
+  addChild(doc.root, mommy, 2);
   LayoutNode girlNode = embed(sub.girl, m::node::girl, kGirlFeet);
   girlNode.scaleX = girlNode.scaleY = kGirlScale;
-  add(girlNode, 3);
+  addChild(doc.root, girlNode, 3);
   const Vec2 dummies[3] = {girlFace(), girlBody(), girlFeetCentre()};
   for (int i = 0; i < 3; ++i) {
     LayoutNode d = LayoutNode::group(m::node::dummies[i]);
     d.position = dummies[i];
-    add(d, 3);
+    addChild(doc.root, d, 3);
   }
-  add(combNode(pics), 4);
-  add(mistNode(pics), 4);
-  for (int i = 0; i < 5; ++i) add(stepButton(pics, i), 5);
-  add(embed(sub.glasses, m::node::glassesBoard, kBoardAway), 6);
-  add(embed(sub.tail, m::node::tailBoard, kBoardAway), 6);
-  add(grid(pics, m::node::glassesGrid, m::node::glassesItem, "glassesGrid", kBlue, glassesItems()),
+  addChild(doc.root, combNode(pics), 4);
+  addChild(doc.root, mistNode(pics), 4);
+  for (int i = 0; i < 5; ++i) addChild(doc.root, stepButton(pics, i), 5);
+  addChild(doc.root, embed(sub.glasses, m::node::glassesBoard, kBoardAway), 6);
+  addChild(doc.root, embed(sub.tail, m::node::tailBoard, kBoardAway), 6);
+  addChild(
+      doc.root,
+      grid(pics, m::node::glassesGrid, m::node::glassesItem, "glassesGrid", kBlue, glassesItems()),
       7);
-  add(grid(pics, m::node::coatGrid, m::node::dressItem, "dressGrid", kPink, dressItems(girl, pics)),
+  addChild(
+      doc.root,
+      grid(pics, m::node::coatGrid, m::node::dressItem, "dressGrid", kPink, dressItems(girl, pics)),
       7);
-  add(grid(pics, m::node::shoesGrid, m::node::shoesItem, "shoesGrid", kOrange,
-           shoesItems(girl, pics)),
-      7);
-  add(mover(pics, m::node::glassesMoving, kDressUp + "/glasses/1.png"), 8);
-  add(mover(pics, m::node::dressMoving, kDressUp + "/Dresses/1.png"), 8);
-  add(mover(pics, m::node::shoesMoving, kDressUp + "/shoes/1.png"), 8);
+  addChild(doc.root,
+           grid(pics, m::node::shoesGrid, m::node::shoesItem, "shoesGrid", kOrange,
+                shoesItems(girl, pics)),
+           7);
+  addChild(doc.root, mover(pics, m::node::glassesMoving, kDressUp + "/glasses/1.png"), 8);
+  addChild(doc.root, mover(pics, m::node::dressMoving, kDressUp + "/Dresses/1.png"), 8);
+  addChild(doc.root, mover(pics, m::node::shoesMoving, kDressUp + "/shoes/1.png"), 8);
   LayoutNode hand = embed(sub.hand, m::node::hand, kTailAt + Vec2{-55, 132});
   hand.visible = false;
-  add(hand, 9);
+  addChild(doc.root, hand, 9);
   LayoutNode indicator = embed(sub.indicator, m::node::handIndicator, m::place::perfumeHome);
   indicator.visible = false;
-  add(indicator, 9);
+  addChild(doc.root, indicator, 9);
   LayoutNode sparkle = LayoutNode::particle(m::node::tailParticle, m::file::tailParticle);
   sparkle.position = girlFace() + Vec2{0, 30};
-  add(sparkle, 10);
+  addChild(doc.root, sparkle, 10);
   LayoutNode stars = LayoutNode::particle(m::node::completion, m::file::completion);
   stars.position = {480, 180};
-  add(stars, 10);
+  addChild(doc.root, stars, 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

@@ -16,11 +16,6 @@ using assetgen::Image;
 using assetgen::Pen;
 using namespace palette;
 
-// Pictures are drawn y down; the room is laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 constexpr double kFloorY = 150;    // where the wall meets the floor
 constexpr double kTableTop = 200;  // the dressing table's top
 
@@ -49,18 +44,7 @@ void wall(Pen& pen) {
 }
 
 void floorAndRug(Pen& pen) {
-  pen.rect(0, down(kFloorY), 960, kFloorY);
-  pen.fill(Rgba::hex("#e9b887"));
-  for (int i = 0; i < 6; ++i) {
-    const double y = down(kFloorY) + 12 + i * 25;
-    pen.line(0, y, 960, y, Rgba::hex("#d49e68"), 2);
-    for (int j = 0; j < 8; ++j) {
-      const double x = 50 + j * 130 + (i % 2) * 65;
-      pen.line(x, y, x, y + 25, Rgba::hex("#d49e68"), 2);
-    }
-  }
-  pen.rect(0, down(kFloorY) - 6, 960, 12);  // the skirting board
-  pen.fillOutlined(kWhite, kOutline, 2);
+  scenery::plankFloor(pen, kFloorY, Rgba::hex("#e9b887"), Rgba::hex("#d49e68"));
   pen.ellipse(kGirlFeet.x, down(kGirlFeet.y - 4), 150, 30);
   pen.fillOutlined(Rgba::hex("#c6a8f0"), kOutline, 3);
   pen.ellipse(kGirlFeet.x, down(kGirlFeet.y - 4), 112, 20);

@@ -11,7 +11,6 @@
 #include "assets/builders/Palette.h"
 #include "assets/gettingready/GettingReady.h"
 #include "assets/gettingready/Wardrobe.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::gettingready {
@@ -36,11 +35,6 @@ const std::array<Cloth, 6> kDresses = {{
 }};
 
 const Cloth kPyjamas{Rgba::hex("#a8d8ff"), kWhite, Pattern::Moons};
-
-void startPart(Pen& pen, const PartCanvas& c) {
-  pen.translate(c.pivotX, c.pivotY);
-  pen.scale(1, -1);
-}
 
 // --- the pattern every piece of cloth is filled with
 
@@ -125,14 +119,6 @@ void clothFill(Pen& pen, const Cloth& cloth, double x0, double y0, double x1, do
   pen.stroke(kOutline, kLine);
 }
 
-PartCanvas canvasLike(const Doll& doll, const std::string& path, PictureStore& pics) {
-  const LayoutNode* node = engine::findLayoutNode(doll.root(), path);
-  if (!node) throw assetgen::RecipeError("getting ready: the doll has no '" + path + "'");
-  const Image* pic = pics.find(node->textureFile);
-  if (!pic) throw assetgen::RecipeError("getting ready: no picture " + node->textureFile);
-  return PartCanvas(pic->width(), pic->height(), node->anchor);
-}
-
 namespace {
 
 // The doll's proportions in points (a child's), which the pictures below are drawn to.
@@ -152,9 +138,9 @@ void torsoShape(Pen& pen, double grow) {
             {-ht + 1, t - 14}});
 }
 
-Image bodice(PartCanvas c, const Cloth& cloth, int style) {
+Image bodice(PartPicture c, const Cloth& cloth, int style) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   torsoShape(pen, 1.5);
   clothFill(pen, cloth, -36, kTorsoBottom - 6, 36, kTorsoTop + 6);
   const double t = kTorsoTop;
@@ -189,9 +175,9 @@ Image bodice(PartCanvas c, const Cloth& cloth, int style) {
   return std::move(c.image);
 }
 
-Image skirt(PartCanvas c, const Cloth& cloth, int style) {
+Image skirt(PartPicture c, const Cloth& cloth, int style) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double t = kSkirtTop, b = kSkirtBottom, ht = kSkirtHalfTop,
                hb = kSkirtHalfBottom - (style % 2 ? 6 : 0);
   cairo_t* cr = pen.cr();
@@ -225,9 +211,9 @@ Image skirt(PartCanvas c, const Cloth& cloth, int style) {
   return std::move(c.image);
 }
 
-Image pyjamaTop(PartCanvas c) {
+Image pyjamaTop(PartPicture c) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   torsoShape(pen, 1);
   clothFill(pen, kPyjamas, -36, kTorsoBottom - 6, 36, kTorsoTop + 6);
   // Piping round the neck and down the front, with three buttons.
@@ -242,9 +228,9 @@ Image pyjamaTop(PartCanvas c) {
   return std::move(c.image);
 }
 
-Image pyjamaShorts(PartCanvas c) {
+Image pyjamaShorts(PartPicture c) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double t = kSkirtTop, ht = kSkirtHalfTop, b = kSkirtBottom * 0.6;
   pen.polygon({{-ht, t}, {ht, t}, {ht + 6, b}, {3, b}, {0, b * 0.35}, {-3, b}, {-ht - 6, b}});
   clothFill(pen, kPyjamas, -ht - 10, b - 4, ht + 10, t + 4);
@@ -253,18 +239,18 @@ Image pyjamaShorts(PartCanvas c) {
   return std::move(c.image);
 }
 
-Image pyjamaUpperArm(PartCanvas c) {
+Image pyjamaUpperArm(PartPicture c) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double w = kLimb + 3;
   pen.roundRect(-w / 2, -kUpperArm - w / 2, w, kUpperArm + w, w / 2);
   clothFill(pen, kPyjamas, -20, -kUpperArm - 14, 20, 16);
   return std::move(c.image);
 }
 
-Image pyjamaForeArm(PartCanvas c) {
+Image pyjamaForeArm(PartPicture c) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double w = kLimb;
   pen.roundRect(-w / 2, -kForeArm - w / 2 + 2, w, kForeArm + w - 2, w / 2);
   clothFill(pen, kPyjamas, -16, -kForeArm - 12, 16, 12);
@@ -292,9 +278,9 @@ const std::array<ShoeLook, 6> kShoes = {{
 
 const ShoeLook kSlippers{Rgba::hex("#ffb3d6"), kWhite, 6};
 
-Image shoe(PartCanvas c, const ShoeLook& look) {
+Image shoe(PartPicture c, const ShoeLook& look) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double sole = -kAnkle - 2;
   if (look.kind == 6) {  // a fluffy slipper with a pompom
     pen.blob({{-13, 1}, {13, 1}, {16, sole + 5}, {12, sole}, {-12, sole}, {-16, sole + 5}});
@@ -425,9 +411,9 @@ const GlassesLook kOwnGlasses{Rgba::hex("#7a5cc8"), 0, true};
 
 // --- braids for the two pigtails, and the messy tufts of a girl just out of bed
 
-Image braid(PartCanvas c, const Rgba& hair, const Rgba& ribbon, bool left) {
+Image braid(PartPicture c, const Rgba& hair, const Rgba& ribbon, bool left) {
   Pen pen(c.image);
-  startPart(pen, c);
+  c.toPartSpace(pen);
   const double dir = left ? -1 : 1;
   // Five plaited lobes hanging down and a little outwards, ending in a tuft.
   for (int i = 4; i >= 0; --i) {
@@ -468,8 +454,8 @@ Image messyTufts(const Rgba& hair) {
 
 // --- grid items
 
-Image dressThumbnail(const Image& top, const PartCanvas& topC, const Image& bottom,
-                     const PartCanvas& bottomC, const Cloth& cloth) {
+Image dressThumbnail(const Image& top, const PartPicture& topC, const Image& bottom,
+                     const PartPicture& bottomC, const Cloth& cloth) {
   Image img(116, 124);
   Pen pen(img);
   const double s = 1.15, waistX = 58, waistY = 62;  // the waist, y down
@@ -488,16 +474,15 @@ Image dressThumbnail(const Image& top, const PartCanvas& topC, const Image& bott
 
 void dressInPyjamas(Doll& girl, PictureStore& pics) {
   auto replace = [&](const std::string& path, const std::string& file, Image image) {
-    LayoutNode* node = const_cast<LayoutNode*>(engine::findLayoutNode(girl.root(), path));
-    if (!node) throw assetgen::RecipeError("getting ready: the doll has no '" + path + "'");
-    node->textureFile = pics.add(kDolls + "/Girl/" + file + ".png", std::move(image)).path;
+    girl.part(path).textureFile =
+        pics.add(kDolls + "/Girl/" + file + ".png", std::move(image)).path;
   };
   const std::string body = girl.bodyPath();
-  const PartCanvas top = canvasLike(girl, body + "/" + m::node::coatBody, pics);
-  const PartCanvas shorts = canvasLike(girl, body + "/" + m::node::lowerDress, pics);
-  const PartCanvas upper = canvasLike(girl, body + "/" + m::node::arms[0], pics);
-  const PartCanvas fore = canvasLike(girl, body + "/" + m::node::arms[1], pics);
-  const PartCanvas foot = canvasLike(girl, girl.mainPath() + "/" + m::node::shoes[0], pics);
+  const PartPicture top = partLike(girl, body + "/" + m::node::coatBody, pics);
+  const PartPicture shorts = partLike(girl, body + "/" + m::node::lowerDress, pics);
+  const PartPicture upper = partLike(girl, body + "/" + m::node::arms[0], pics);
+  const PartPicture fore = partLike(girl, body + "/" + m::node::arms[1], pics);
+  const PartPicture foot = partLike(girl, girl.mainPath() + "/" + m::node::shoes[0], pics);
   replace(body + "/" + m::node::coatBody, "pyjamaTop", pyjamaTop(top));
   replace(body + "/" + m::node::lowerDress, "pyjamaShorts", pyjamaShorts(shorts));
   replace(body + "/" + m::node::arms[0], "pyjamaLeftTop", pyjamaUpperArm(upper));
@@ -515,12 +500,12 @@ void braidTheTails(Doll& girl, PictureStore& pics, const Rgba& hair, const Rgba&
   for (const char* path : {m::node::hairTailA, m::node::hairTailB}) {
     const std::string full = body + "/" + path;
     const bool left = path == m::node::hairTailB;
-    PartCanvas c = canvasLike(girl, full, pics);
-    LayoutNode* node = const_cast<LayoutNode*>(engine::findLayoutNode(girl.root(), full));
-    node->textureFile = pics.add(kDolls + "/Girl/braid" + (left ? "L" : "R") + ".png",
-                                 braid(std::move(c), hair, ribbon, left))
-                            .path;
-    node->opacity = 0;  // the braids come with the combing
+    PartPicture c = partLike(girl, full, pics);
+    LayoutNode& node = girl.part(full);
+    node.textureFile = pics.add(kDolls + "/Girl/braid" + (left ? "L" : "R") + ".png",
+                                braid(std::move(c), hair, ribbon, left))
+                           .path;
+    node.opacity = 0;  // the braids come with the combing
   }
   LayoutNode tufts = spriteOf("Messy", pics.add(kDolls + "/Girl/messy.png", messyTufts(hair)),
                               {2, 44}, {0.5f, 0.0f});
@@ -530,9 +515,9 @@ void braidTheTails(Doll& girl, PictureStore& pics, const Rgba& hair, const Rgba&
 
 void writeDressUp(PictureStore& pics, const Doll& girl) {
   const std::string body = girl.bodyPath();
-  const PartCanvas top = canvasLike(girl, body + "/" + m::node::coatBody, pics);
-  const PartCanvas bottom = canvasLike(girl, body + "/" + m::node::lowerDress, pics);
-  const PartCanvas foot = canvasLike(girl, girl.mainPath() + "/" + m::node::shoes[0], pics);
+  const PartPicture top = partLike(girl, body + "/" + m::node::coatBody, pics);
+  const PartPicture bottom = partLike(girl, body + "/" + m::node::lowerDress, pics);
+  const PartPicture foot = partLike(girl, girl.mainPath() + "/" + m::node::shoes[0], pics);
   for (int i = 0; i < 6; ++i) {
     const std::string n = std::to_string(i + 1) + ".png";
     pics.add(kDressUp + "/glasses/" + n, glassesPicture(kGlasses[i]));
@@ -554,8 +539,8 @@ std::vector<Image> glassesItems() {
 
 std::vector<Image> dressItems(const Doll& girl, PictureStore& pics) {
   const std::string body = girl.bodyPath();
-  const PartCanvas topC = canvasLike(girl, body + "/" + m::node::coatBody, pics);
-  const PartCanvas bottomC = canvasLike(girl, body + "/" + m::node::lowerDress, pics);
+  const PartPicture topC = partLike(girl, body + "/" + m::node::coatBody, pics);
+  const PartPicture bottomC = partLike(girl, body + "/" + m::node::lowerDress, pics);
   std::vector<Image> items;
   for (int i = 0; i < 6; ++i) {
     items.push_back(dressThumbnail(bodice(topC, kDresses[i], i), topC,
@@ -565,7 +550,7 @@ std::vector<Image> dressItems(const Doll& girl, PictureStore& pics) {
 }
 
 std::vector<Image> shoesItems(const Doll& girl, PictureStore& pics) {
-  const PartCanvas foot = canvasLike(girl, girl.mainPath() + "/" + m::node::shoes[0], pics);
+  const PartPicture foot = partLike(girl, girl.mainPath() + "/" + m::node::shoes[0], pics);
   std::vector<Image> items;
   for (const ShoeLook& look : kShoes) {
     const Image one = shoe(foot, look);

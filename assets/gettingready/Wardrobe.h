@@ -1,6 +1,6 @@
 #pragma once
-// Drawing clothes to fit the girl's paper doll: cloth with a pattern, and canvases of the size
-// and pivot of the doll part a picture replaces.
+// Drawing clothes to fit the girl's paper doll: cloth with a pattern, drawn on pictures of the
+// size and pivot of the doll part they replace (partLike, PaperDoll.h).
 
 #include <string>
 
@@ -17,23 +17,6 @@ struct Cloth {
   assetgen::Rgba trim;  // collars, sashes, hems
   Pattern pattern;
 };
-
-// A picture laid out like a doll part: the same size, drawn around the same pivot.
-struct PartCanvas {
-  assetgen::Image image;
-  double pivotX, pivotY;  // pixels from the top-left corner
-  PartCanvas(int w, int h, Vec2 anchor)
-      : image(w, h), pivotX(anchor.x * w), pivotY((1.0 - anchor.y) * h) {}
-  PartCanvas(const PartCanvas& other)
-      : image(other.image.width(), other.image.height()),
-        pivotX(other.pivotX),
-        pivotY(other.pivotY) {}
-  PartCanvas(PartCanvas&&) = default;
-};
-
-// A blank canvas like the doll's part at `path` (below the doll's root); a recipe error if
-// the doll has no such part.
-PartCanvas canvasLike(const Doll& doll, const std::string& path, PictureStore& pics);
 
 // Fills the pen's current path with the cloth and its pattern (over the box x0..x1, y0..y1 in
 // the pen's space), then outlines the path.

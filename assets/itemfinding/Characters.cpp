@@ -12,15 +12,9 @@
 namespace assets::itemfinding {
 namespace {
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
 // The face lights up as the bubble comes: within the half second before the lips move.
 constexpr int kEyeFirst = 130, kEyeLast = 158;
 constexpr int kTalkFirst = 180, kTalkLast = 300;
-
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-}
 
 void lightsUp(const Doll& doll, TimelineBuilder& tl, const char* clip) {
   tl.picture(doll.eyesPath(), kEyeFirst, doll.picture("eyes"));
@@ -53,22 +47,10 @@ void talking(const Doll& doll, TimelineBuilder& tl, const char* clip, bool palmU
 
 // Calm again: eyes and mouth at rest from `first`, a blink, arms down.
 void calmsDown(const Doll& doll, TimelineBuilder& tl, const char* clip, int first) {
-  tl.picture(doll.eyesPath(), first, doll.picture("eyes"));
-  tl.picture(doll.mouthPath(), first, doll.picture("mouth"));
-  for (bool left : {true, false}) {
-    tl.rotation(doll.armPath(left, 1), first, doll.armRest(left));
-    tl.rotation(doll.armPath(left, 2), first, 0);
-  }
+  doll.calmFace(tl, first);
   doll.blink(tl, first + 10);
   tl.picture(doll.mouthPath(), first + 26, doll.picture("mouth"));
   tl.clip(clip, first, first + 26);
-}
-
-LayoutDocument finish(const Doll& doll, const TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
 }
 
 }  // namespace
@@ -77,7 +59,7 @@ LayoutDocument girlLayout(PictureStore& pics) {
   Doll girl(pics, kDolls + "/Girl", m::node::girl, schoolGirlStyle());
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  breath(girl, tl);
+  girl.breathLoop(tl);
   lightsUp(girl, tl, m::clip::PopUpeye);
   talking(girl, tl, m::clip::PopLips, true);
   // An item is in the bag: a glad hop, done well before her next bubble two seconds later.
@@ -86,18 +68,18 @@ LayoutDocument girlLayout(PictureStore& pics) {
   tl.picture(girl.eyesPath(), 432, girl.picture("eyes"));
   tl.clip(m::clip::DropAni, 320, 432);
   calmsDown(girl, tl, m::clip::PopEyeRemove, m::frame::girlCalm);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument mommyLayout(PictureStore& pics) {
   Doll mommy(pics, kDolls + "/Mommy", m::node::mommy, motherStyle());
   TimelineBuilder tl;
   mommy.rest(tl, 0);
-  breath(mommy, tl);
+  mommy.breathLoop(tl);
   lightsUp(mommy, tl, m::clip::PopUpeye);
   talking(mommy, tl, m::clip::lipAni, false);
   calmsDown(mommy, tl, m::clip::RemovePopUpexpression, m::frame::mommyCalm);
-  return finish(mommy, tl);
+  return dollLayout(mommy, tl);
 }
 
 }  // namespace assets::itemfinding

@@ -134,27 +134,11 @@ ParticleSpec magicStar() {
 
 ParticleSpec complation() {
   // The closing shower: stars and hearts rising over the room and falling back.
-  ParticleSpec s;
-  s.texture = "star.png";
-  s.maxParticles = 180;
-  s.duration = 1.4;
-  s.angle = 90;
+  ParticleSpec s = closingShower({0.6, 0.9, 0.5, 1.0}, {0.4, 0.1, 0.5, 0.0});
   s.angleVariance = 28;
   s.speed = 430;
-  s.speedVariance = 120;
   s.gravityY = -390;
   s.sourceVarianceX = 430;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {0.6, 0.9, 0.5, 1.0};
-  s.startColorVariance = {0.4, 0.1, 0.5, 0.0};
-  s.finishColor = {1.0, 1.0, 1.0, 0.2};
   return s;
 }
 
@@ -188,11 +172,11 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics,
                speechBubble(pics, mommySpec, praise(), blank()),
                bagLayout(pics, items),
                hintHand(shared, m::node::hand, handAni2Spec())};
-  writeLayout(out, std::string("scenes/") + m::file::girl, s.girl);
-  writeLayout(out, std::string("scenes/") + m::file::mommy, s.mommy);
-  writeLayout(out, std::string("scenes/") + m::file::popUp, s.popUp);
-  writeLayout(out, std::string("scenes/") + m::file::popUp1, s.popUp1);
-  writeLayout(out, std::string("scenes/") + m::file::bag, s.bag);
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::popUp, s.popUp);
+  writeSceneLayout(out, m::file::popUp1, s.popUp1);
+  writeSceneLayout(out, m::file::bag, s.bag);
   return s;
 }
 
@@ -215,38 +199,35 @@ TB_RECIPE("itemfinding/layouts", 3, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("ItemFinding");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
   // Drawn in this order: the mother waits behind the door; a dragged thing passes in front
   // of the girl and the bag; the star glows behind the thing it marks.
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
   LayoutNode mommy = scaled(embed(sub.mommy, m::node::mommy, kMommyBehindDoor), kMommyScale);
   mommy.visible = false;
-  add(mommy, 0);
-  add(spriteOf("Door", doorPicture(pics), kDoorHinge, {1.0f, 0.0f}), 0);
-  add(scaled(embed(sub.girl, m::node::girl, kGirlFeet), kGirlScale), 0);
-  add(embed(sub.bag, m::node::bag, kBagCentre - Vec2{95, 88}), 0);
+  addChild(doc.root, mommy, 0);
+  addChild(doc.root, spriteOf("Door", doorPicture(pics), kDoorHinge, {1.0f, 0.0f}), 0);
+  addChild(doc.root, scaled(embed(sub.girl, m::node::girl, kGirlFeet), kGirlScale), 0);
+  addChild(doc.root, embed(sub.bag, m::node::bag, kBagCentre - Vec2{95, 88}), 0);
   LayoutNode star = spriteOf(m::node::pickStar, pickStar(pics), m::place::itemHomes[0]);
   star.visible = false;
-  add(star, 0);
+  addChild(doc.root, star, 0);
   for (int i = 0; i < m::kItemCount; ++i) {
-    add(spriteOf(m::node::items[i], items[static_cast<size_t>(i)], m::place::itemHomes[i]), 0);
+    addChild(doc.root,
+             spriteOf(m::node::items[i], items[static_cast<size_t>(i)], m::place::itemHomes[i]), 0);
   }
-  add(embed(sub.popUp, m::node::popUp, kGirlBubbleTip), 2);
-  add(embed(sub.popUp1, m::node::popUp1, kMommyBubbleTip), 2);
-  add(embed(sub.hand, m::node::hand, kHandAt), 3);
+  addChild(doc.root, embed(sub.popUp, m::node::popUp, kGirlBubbleTip), 2);
+  addChild(doc.root, embed(sub.popUp1, m::node::popUp1, kMommyBubbleTip), 2);
+  addChild(doc.root, embed(sub.hand, m::node::hand, kHandAt), 3);
   LayoutNode shower =
       LayoutNode::particle(m::node::completion, "particles/itemFindingComplation.plist");
   shower.position = {480, 200};
-  add(shower, 3);
+  addChild(doc.root, shower, 3);
 
   TimelineBuilder tl;
   highlights(tl);
   mommyComesIn(tl);
   doc.timeline = tl.build();
-  writeLayout(out, std::string("scenes/") + m::file::main, doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

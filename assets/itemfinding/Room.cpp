@@ -15,11 +15,6 @@ using namespace palette;
 
 constexpr double kFloorTop = 150;  // design y of the back edge of the floor
 
-// Pictures are drawn y down; the room is laid out in design points, y up.
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 const Rgba kWood = Rgba::hex("#e8a96b");
 const Rgba kWoodDark = Rgba::hex("#c9854a");
 const Rgba kShelfWood = Rgba::hex("#f6c27a");

@@ -267,7 +267,7 @@ TB_RECIPE("mainad/panel", 1, [](assetgen::AssetTree& out) {
   doc.root.children.push_back(promotionNode(pics, close));
   doc.root.children.push_back(paneNode(pics, close));
   doc.timeline = panelTimeline();
-  writeLayout(out, std::string("scenes/") + m::file::layout, doc);
+  writeSceneLayout(out, m::file::layout, doc);
 });
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace assets::manifest::bedtime {
 
 namespace file {
 inline constexpr const char* main = "WakeUp.csb";
-inline constexpr const char* flower = "FirstSchoolflower.csb";  // made with activity 1
+inline constexpr const char* flower = "FirstSchoolflower.csb";  // the shared flower pot
 inline constexpr const char* popUp = "wakeUpPop.csb";           // the morning bubble
 inline constexpr const char* wallClock = "wakeupClock.csb";
 inline constexpr const char* girl = "wakeUpgirl2.csb";

@@ -18,7 +18,7 @@ inline constexpr const char* mommy = "CookingMommy.csb";
 inline constexpr const char* popUp = "CookingPop.csb";
 inline constexpr const char* soup = "CookingSoupMaking.csb";  // the kitchen, on "SoupBg"
 inline constexpr const char* eating = "CookingEating.csb";    // the table, on "EatingBg"
-// The three girls are the eating scene's diners, in their own files.
+// The three girls are the eating scene's diners, the shared lunch girls, in their own files.
 inline constexpr const char* girls[kDiners] = {"EatingGirl1.csb", "EatingGirl2.csb",
                                                "EatingGirl3.csb"};
 inline constexpr const char* hand = "HandAni2.csb";  // the shared hint hand

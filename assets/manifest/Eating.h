@@ -10,7 +10,7 @@ namespace assets::manifest::eating {
 
 namespace file {
 inline constexpr const char* main = "EatingScene.csb";
-// The teacher is the class game's teacher, in her own file.
+// The teacher is the class game's teacher, in her own file (the shared class teacher).
 inline constexpr const char* teacher = "GameClassRoomTeacher.csb";
 inline constexpr const char* teacherPop = "EatingMommyPop.csb";
 inline constexpr const char* girls[3] = {"EatingGirl1.csb", "EatingGirl2.csb", "EatingGirl3.csb"};

@@ -10,7 +10,7 @@ namespace assets::manifest::gettingready {
 
 namespace file {
 inline constexpr const char* main = "GettingReady.csb";
-inline constexpr const char* flower = "FirstSchoolflower.csb";  // made with activity 1
+inline constexpr const char* flower = "FirstSchoolflower.csb";  // the shared flower pot
 inline constexpr const char* girl = "GettingReadyGirl.csb";
 inline constexpr const char* mommy = "GettingReadyMommy.csb";
 inline constexpr const char* glasses = "GettingGlassesMaking.csb";

@@ -12,7 +12,7 @@ namespace assets::manifest::sleeping {
 
 namespace file {
 inline constexpr const char* main = "SleepingScene.csb";
-inline constexpr const char* flower = "FirstSchoolflower.csb";  // made with activity 1
+inline constexpr const char* flower = "FirstSchoolflower.csb";  // the shared flower pot
 inline constexpr const char* girl = "SleepingGirl.csb";
 inline constexpr const char* mommy = "SleepingMommy.csb";
 inline constexpr const char* mobilePop = "SleepingMobilePop.csb";

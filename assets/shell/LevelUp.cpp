@@ -4,6 +4,7 @@
 
 #include "assets/builders/Buttons.h"
 #include "assets/builders/Layouts.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Scenery.h"
 #include "tools/assetgen/kit/AssetTree.h"
@@ -43,14 +44,7 @@ Image cardPicture() {
 Image ribbonPicture() {
   Image img(460, 110);
   Pen pen(img);
-  for (double side : {-1.0, 1.0}) {
-    const double x = 230 + side * 200;
-    pen.polygon({{x, 30}, {x + side * 28, 30}, {x + side * 10, 58}, {x + side * 28, 86}, {x, 86}});
-    pen.fillOutlined(kBerryDark, kOutline, 4);
-  }
-  pen.roundRect(36, 14, 388, 70, 20);
-  pen.fillOutlined(kBerry, kOutline, 4);
-  scenery::bubbleText(pen, "Well done!", 230, 50, 46, kYellow);
+  scenery::ribbon(pen, 460, 200, 36, "Well done!", 46);
   return img;
 }
 
@@ -126,19 +120,13 @@ TB_RECIPE("shell/level-up", 1, [](assetgen::AssetTree& out) {
   for (int i = 0; i < 3; ++i) {
     const std::string path = "Card/Star" + std::to_string(i + 1);
     const int at = 26 + i * 8;
-    tl.scale(path, 0, 0.f);
-    tl.scale(path, at, 0.f, KeyEase::QuadOut);
-    tl.scale(path, at + 8, 1.3f);
-    tl.scale(path, at + 14, 1.0f);
+    popIn(tl, path, at, {8, 1.3f, 6});
     tl.scale(path, 60, 1.0f);
   }
   for (int i = 0; i < 3; ++i) {
     const std::string name = buttons[i].name;
     const int at = 8 + i * 4;
-    tl.scale(name, 0, 0.f);
-    tl.scale(name, at, 0.f, KeyEase::QuadOut);
-    tl.scale(name, at + 8, 1.15f);
-    tl.scale(name, at + 12, 1.0f);
+    popIn(tl, name, at, {8, 1.15f, 4});
     tl.scale(name, 60, 1.0f);
   }
   tl.clip("inComingSE", 0, 60);

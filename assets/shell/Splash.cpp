@@ -3,6 +3,7 @@
 // sound) and waves. "timeLineSN" lasts 2.5 s and ends at rest.
 
 #include "assets/builders/Layouts.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Scenery.h"
 #include "tools/assetgen/kit/AssetTree.h"
@@ -135,10 +136,7 @@ TB_RECIPE("shell/splash", 2, [](assetgen::AssetTree& out) {
     const Vec2 at{static_cast<float>(centres[i]), 500};
     doc.root.children.push_back(spriteOf(id, p, at));
     const int f = i * 6;
-    tl.scale(id, 0, 0.f);
-    tl.scale(id, f, 0.f, KeyEase::QuadOut);
-    tl.scale(id, f + 10, 1.25f);
-    tl.scale(id, f + 16, 1.0f);
+    popIn(tl, id, f, {10, 1.25f, 6});
     tl.rotation(id, 0, 0);
     tl.rotation(id, 90 + f, 0);
     tl.rotation(id, 98 + f, i % 2 ? 10.f : -10.f);

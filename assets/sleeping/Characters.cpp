@@ -13,7 +13,6 @@
 #include "assets/builders/Palette.h"
 #include "assets/builders/SpeechBubble.h"
 #include "assets/sleeping/Sleeping.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::sleeping {
@@ -22,7 +21,6 @@ using namespace palette;
 
 namespace {
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
 namespace nw = assets::manifest::nightwear;
 
 // Points of the child doll at rest, below her root: her waist (the body bone), the middle of
@@ -31,52 +29,6 @@ constexpr Vec2 kWaist{0, 96}, kHead{0, 200}, kEyes{0, 196};
 
 Vec2 scene(Vec2 dollPoint) {
   return kGirlFeet + dollPoint * kGirlScale;
-}
-
-// Where a bone lies below the doll's root at rest (positions added up; no bone on these paths
-// is turned or scaled at rest).
-Vec2 restPoint(const Doll& doll, const std::string& path) {
-  Vec2 p{0, 0};
-  size_t from = 0;
-  while (from <= path.size()) {
-    const size_t slash = path.find('/', from);
-    const std::string sofar = path.substr(0, slash);
-    const LayoutNode* n = engine::findLayoutNode(doll.root(), sofar);
-    if (!n) throw assetgen::RecipeError("sleeping: the girl has no '" + sofar + "'");
-    p = p + n->position;
-    if (slash == std::string::npos) break;
-    from = slash + 1;
-  }
-  return p;
-}
-
-void checkPoint(const Doll& girl, const std::string& path, Vec2 offset, Vec2 expected) {
-  if ((restPoint(girl, path) + offset).distance(expected) > 2) {
-    throw assetgen::RecipeError("sleeping: the girl's " + path + " is not where the scene " +
-                                "expects it");
-  }
-}
-
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-}
-
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
-}
-
-// The face at rest on a frame: eyes open, a small smile, arms down.
-void faceAtRest(const Doll& doll, TimelineBuilder& tl, int frame) {
-  tl.picture(doll.eyesPath(), frame, doll.picture("eyes"));
-  tl.picture(doll.mouthPath(), frame, doll.picture("mouth"));
-  for (bool left : {true, false}) {
-    tl.rotation(doll.armPath(left, 1), frame, doll.armRest(left));
-    tl.rotation(doll.armPath(left, 2), frame, 0);
-  }
 }
 
 DollStyle friendStyle() {
@@ -131,28 +83,28 @@ Vec2 girlEar() {
 LayoutDocument girlLayout(PictureStore& pics) {
   Doll girl(pics, kDolls + "/Girl", m::node::girl, nightGirlStyle());
   dressForTheNight(girl);
-  checkPoint(girl, girl.bodyPath(), {0, 0}, kWaist);
-  checkPoint(girl, nw::node::hairBone, {0, 0}, kHead);
-  checkPoint(girl, girl.facePath(), nw::place::eyesMiddle, kEyes);
+  checkRestPoint(girl, girl.bodyPath(), {0, 0}, kWaist, 2);
+  checkRestPoint(girl, nw::node::hairBone, {0, 0}, kHead, 2);
+  checkRestPoint(girl, girl.facePath(), nw::place::eyesMiddle, kEyes, 2);
 
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  breath(girl, tl);
+  girl.breathLoop(tl);
   // A blink, a happy look round, another blink.
-  faceAtRest(girl, tl, 130);
+  girl.calmFace(tl, 130);
   girl.blink(tl, 148);
   girl.happyFace(tl, 176, 214);
   girl.blink(tl, 232);
-  faceAtRest(girl, tl, 250);
+  girl.calmFace(tl, 250);
   tl.clip(m::clip::MainAni, 130, 250);
   // Talking on the phone; the loop wraps from a closed mouth to an open one.
   girl.talk(tl, 260, 300);
   tl.clip(m::clip::lipAni, 260, 300);
   // Listening to her friend: at rest, where the scene pauses her face.
-  faceAtRest(girl, tl, m::frame::girlListening);
+  girl.calmFace(tl, m::frame::girlListening);
   // Glad of her cap: a happy face and both hands up to it, then down again.
   const int capFirst = 410, capLast = 470;
-  faceAtRest(girl, tl, capFirst);
+  girl.calmFace(tl, capFirst);
   girl.happyFace(tl, capFirst + 4, capLast - 8);
   for (bool left : {true, false}) {
     const float up = left ? 150.f : -150.f, bend = left ? 40.f : -40.f;
@@ -161,9 +113,9 @@ LayoutDocument girlLayout(PictureStore& pics) {
     tl.rotation(girl.armPath(left, 1), capLast - 16, up);
     tl.rotation(girl.armPath(left, 2), capLast - 16, bend);
   }
-  faceAtRest(girl, tl, capLast);
+  girl.calmFace(tl, capLast);
   tl.clip(m::clip::CapAni, capFirst, capLast);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument mommyLayout(PictureStore& pics) {
@@ -171,8 +123,8 @@ LayoutDocument mommyLayout(PictureStore& pics) {
              DollNames{"MainBone", "BodyBone", "FaceBone"});
   TimelineBuilder tl;
   mommy.rest(tl, 0);
-  breath(mommy, tl);
-  return finish(mommy, tl);
+  mommy.breathLoop(tl);
+  return dollLayout(mommy, tl);
 }
 
 LayoutDocument mobilePopLayout(PictureStore& pics) {

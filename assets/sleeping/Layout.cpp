@@ -13,10 +13,11 @@
 
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
+#include "assets/builders/Motions.h"
 #include "assets/builders/NightWear.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
-#include "assets/firstschool/FirstSchool.h"
+#include "assets/shared/FlowerPot.h"
 #include "assets/sleeping/Sleeping.h"
 #include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
@@ -30,20 +31,10 @@ struct SubLayouts {
   LayoutDocument flower, girl, mommy, mobilePop, phone, shine, music, hand, puffHand, musicHand;
 };
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 // --- the stage buttons: their hints, when each lights up and when it is used
 constexpr int kHintFirst[5] = {1, 225, 280, 560, 768};
 constexpr int kLit[5] = {0, 200, 280, 560, 768};
 constexpr int kUsed[5] = {80, 280, 350, 650, 820};
-
-void pulse(TimelineBuilder& tl, const std::string& node, int first, int last, float peak) {
-  tl.scale(node, first, 1.0f);
-  tl.scale(node, (first + last) / 2, peak);
-  tl.scale(node, last, 1.0f);
-}
 
 void stageButtons(TimelineBuilder& tl) {
   for (int i = 0; i < 5; ++i) {
@@ -63,13 +54,15 @@ void stageButtons(TimelineBuilder& tl) {
   }
 }
 
+// The grids come up from below, the phone in from the right, the music box up from below.
+constexpr Slide kGridSlide{kGridAway, kGridIn, {0, 12}, 8};
+constexpr Slide kPhoneSlide{kPhoneAway, kPhoneIn, {-14, 0}, 12};
+constexpr Slide kMusicSlide{kMusicAway, kMusicIn, {0, 14}, 10};
+
 // --- the phone: in from the right, to her ear while she talks, away again
 void phoneStage(TimelineBuilder& tl) {
   const std::string phone = m::node::phone, pop = std::string(m::node::mobilePop) + "/Pop";
-  tl.position(phone, 0, kPhoneAway, KeyEase::Hold);
-  tl.position(phone, m::frame::stageButtons[0] + 2, kPhoneAway, KeyEase::QuadOut);
-  tl.position(phone, 134, kPhoneIn + Vec2{-14, 0});
-  tl.position(phone, 146, kPhoneIn, KeyEase::Hold);
+  slideIn(tl, phone, kPhoneSlide, m::frame::stageButtons[0] + 2, 146);
   tl.clip(m::clip::MobileBgCome, m::frame::stageButtons[0], 146);
   // She puts it to her ear; her friend pops up in the bubble.
   tl.position(phone, 150, kPhoneIn, KeyEase::QuadInOut);
@@ -96,59 +89,32 @@ void phoneStage(TimelineBuilder& tl) {
   tl.clip(m::clip::MobilePopOut, 194, 216);
 }
 
-void gridComes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, 0, kGridAway, KeyEase::Hold);
-  tl.position(grid, from, kGridAway, KeyEase::QuadOut);
-  tl.position(grid, to - 8, kGridIn + Vec2{0, 12});
-  tl.position(grid, to, kGridIn, KeyEase::Hold);
-}
-
-void gridGoes(TimelineBuilder& tl, const std::string& grid, int from, int to) {
-  tl.position(grid, from, kGridIn, KeyEase::QuadIn);
-  tl.position(grid, to, kGridAway, KeyEase::Hold);
-}
-
 // A chosen picture flies from the grid onto its bone, at the size she wears it, and vanishes
 // there as her own part takes it on.
 void flight(TimelineBuilder& tl, const std::string& node, int first, int last, Vec2 to,
             float fromScale) {
-  const Vec2 start = kGridIn + Vec2{0, 20};
-  tl.shown(node, 0, false);
-  tl.shown(node, first, false);
-  tl.shown(node, first + 1, true);
-  tl.shown(node, last, false);
-  tl.position(node, 0, start, KeyEase::Hold);
-  tl.position(node, first + 1, start, KeyEase::QuadInOut);
-  tl.position(node, last - 2, to, KeyEase::Hold);
-  tl.position(node, last, start, KeyEase::Hold);
-  tl.scale(node, 0, fromScale, KeyEase::Hold);
-  tl.scale(node, first + 1, fromScale, KeyEase::QuadInOut);
-  tl.scale(node, last - 2, kGirlScale, KeyEase::Hold);
-  tl.scale(node, last, fromScale, KeyEase::Hold);
+  fly(tl, node, first, last, {kGridIn + Vec2{0, 20}, fromScale, to, kGirlScale});
 }
 
 void gridStages(TimelineBuilder& tl) {
-  gridComes(tl, m::node::dressGrid, m::frame::stageButtons[2] + 2, 392);
+  slideIn(tl, m::node::dressGrid, kGridSlide, m::frame::stageButtons[2] + 2, 392);
   tl.clip(m::clip::CoatGridCome, m::frame::stageButtons[2], 392);
   flight(tl, m::node::dressMove, 400, 438, girlWaist(), 0.7f);
   tl.clip(m::clip::CoatMove, 400, 438);
-  gridGoes(tl, m::node::dressGrid, 450, 486);
+  slideOut(tl, m::node::dressGrid, kGridSlide, 450, 486);
   tl.clip(m::clip::CoatGridRemove, 450, 490);
-  gridComes(tl, m::node::capGrid, m::frame::stageButtons[3] + 2, 690);
+  slideIn(tl, m::node::capGrid, kGridSlide, m::frame::stageButtons[3] + 2, 690);
   tl.clip(m::clip::CapGridCome, m::frame::stageButtons[3], 690);
   flight(tl, m::node::capMove, 694, 732, girlHead(), 0.6f);
   tl.clip(m::clip::CapMove, 694, 732);
-  gridGoes(tl, m::node::capGrid, 736, 764);
+  slideOut(tl, m::node::capGrid, kGridSlide, 736, 764);
   tl.clip(m::clip::CapGridRemove, 736, 766);
 }
 
 void musicStage(TimelineBuilder& tl) {
   const std::string box = m::node::music;
   const int from = m::frame::stageButtons[4];
-  tl.position(box, 0, kMusicAway, KeyEase::Hold);
-  tl.position(box, from + 2, kMusicAway, KeyEase::QuadOut);
-  tl.position(box, 876, kMusicIn + Vec2{0, 14});
-  tl.position(box, 886, kMusicIn, KeyEase::Hold);
+  slideIn(tl, box, kMusicSlide, from + 2, 886);
   tl.clip(m::clip::MusiceBgCome, from, 886);
 }
 
@@ -162,26 +128,21 @@ TimelineData mainTimeline() {
 }
 
 SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
-  // The flowers are activity 1's, the hand's pictures the shared recipe's: made there.
+  // The flower pot and the hand's pictures are the shared recipes': made there.
   PictureStore shared(out, false);
-  SubLayouts s{firstschool::flowerLayout(shared),
-               girlLayout(pics),
-               mommyLayout(pics),
-               mobilePopLayout(pics),
-               phoneLayout(pics),
-               shineLayout(pics),
-               musicBoxLayout(pics),
-               hintHand(shared, m::node::hand, handAni2Spec()),
-               puffHandLayout(shared),
-               musicHandLayout(shared)};
-  writeSub(out, m::file::girl, s.girl);
-  writeSub(out, m::file::mommy, s.mommy);
-  writeSub(out, m::file::mobilePop, s.mobilePop);
-  writeSub(out, m::file::phone, s.phone);
-  writeSub(out, m::file::shine, s.shine);
-  writeSub(out, m::file::music, s.music);
-  writeSub(out, m::file::btnHand, s.puffHand);
-  writeSub(out, m::file::sleepHand, s.musicHand);
+  SubLayouts s{flowerPotLayout(shared), girlLayout(pics),
+               mommyLayout(pics),       mobilePopLayout(pics),
+               phoneLayout(pics),       shineLayout(pics),
+               musicBoxLayout(pics),    hintHand(shared, m::node::hand, handAni2Spec()),
+               puffHandLayout(shared),  musicHandLayout(shared)};
+  writeSceneLayout(out, m::file::girl, s.girl);
+  writeSceneLayout(out, m::file::mommy, s.mommy);
+  writeSceneLayout(out, m::file::mobilePop, s.mobilePop);
+  writeSceneLayout(out, m::file::phone, s.phone);
+  writeSceneLayout(out, m::file::shine, s.shine);
+  writeSceneLayout(out, m::file::music, s.music);
+  writeSceneLayout(out, m::file::btnHand, s.puffHand);
+  writeSceneLayout(out, m::file::sleepHand, s.musicHand);
   return s;
 }
 
@@ -210,27 +171,12 @@ LayoutNode particleAt(const char* name, const char* file, Vec2 at) {
 
 ParticleSpec complation() {
   // The closing shower: yellow and sky-blue stars rising over the room and drifting down.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s =
+      closingShower({1.0, 0.9, 0.45, 1.0}, {0.0, 0.1, 0.5, 0.0}, {0.7, 0.85, 1.0, 0.2});
   s.maxParticles = 160;
-  s.duration = 1.4;
-  s.angle = 90;
-  s.angleVariance = 30;
   s.speed = 400;
   s.speedVariance = 110;
   s.gravityY = -340;
-  s.sourceVarianceX = 420;
-  s.sourceVarianceY = 20;
-  s.life = 2.4;
-  s.lifeVariance = 0.5;
-  s.startSize = 30;
-  s.startSizeVariance = 10;
-  s.finishSize = 14;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {1.0, 0.9, 0.45, 1.0};
-  s.startColorVariance = {0.0, 0.1, 0.5, 0.0};
-  s.finishColor = {0.7, 0.85, 1.0, 0.2};
   return s;
 }
 
@@ -269,49 +215,52 @@ TB_RECIPE("sleeping/layouts", 4, [](assetgen::AssetTree& out) {
 
   LayoutDocument doc;
   doc.root = sceneRoot("SleepingScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
-  add(embed(sub.flower, m::node::flower, kFlowersAt), 1);
+  addChild(doc.root, spriteOf("Room", roomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, embed(sub.flower, m::node::flower, kFlowersAt), 1);
   LayoutNode mommy = embed(sub.mommy, m::node::mommy, kMommyFeet);
   mommy.scaleX = mommy.scaleY = kMommyScale;
-  add(mommy, 2);
+  addChild(doc.root, mommy, 2);
   LayoutNode girlNode = embed(sub.girl, m::node::girl, kGirlFeet);
   girlNode.scaleX = girlNode.scaleY = kGirlScale;
-  add(girlNode, 3);
-  add(faceMaskNode(pics), 4);
-  add(embed(sub.shine, m::node::shine, girlHead()), 4);
-  for (int i = 0; i < 5; ++i) add(stageButton(pics, i), 5);
-  add(particleAt(m::node::shineStar, m::file::shineStar, girlWaist() + Vec2{0, 40}), 5);
-  add(particleAt(m::node::capStar, m::file::capStar, girlHead() + Vec2{0, 50}), 5);
-  add(embed(sub.phone, m::node::phone, kPhoneAway), 6);
-  add(embed(sub.mobilePop, m::node::mobilePop, kPopAt), 6);
-  add(embed(sub.music, m::node::music, kMusicAway), 6);
+  addChild(doc.root, girlNode, 3);
+  addChild(doc.root, faceMaskNode(pics), 4);
+  addChild(doc.root, embed(sub.shine, m::node::shine, girlHead()), 4);
+  for (int i = 0; i < 5; ++i) addChild(doc.root, stageButton(pics, i), 5);
+  addChild(doc.root, particleAt(m::node::shineStar, m::file::shineStar, girlWaist() + Vec2{0, 40}),
+           5);
+  addChild(doc.root, particleAt(m::node::capStar, m::file::capStar, girlHead() + Vec2{0, 50}), 5);
+  addChild(doc.root, embed(sub.phone, m::node::phone, kPhoneAway), 6);
+  addChild(doc.root, embed(sub.mobilePop, m::node::mobilePop, kPopAt), 6);
+  addChild(doc.root, embed(sub.music, m::node::music, kMusicAway), 6);
   std::vector<assetgen::Image> dresses, caps;
   for (int n = 1; n <= manifest::nightwear::kChoices; ++n) {
     dresses.push_back(nightDressItem(n));
     caps.push_back(nightCapItem(n));
   }
-  add(grid(pics, m::node::dressGrid, m::node::dressItem, "dressGrid", kPink, std::move(dresses)),
+  addChild(
+      doc.root,
+      grid(pics, m::node::dressGrid, m::node::dressItem, "dressGrid", kPink, std::move(dresses)),
       7);
-  add(grid(pics, m::node::capGrid, m::node::capItem, "capGrid", kPurple, std::move(caps)), 7);
-  add(mover(m::node::dressMove, m::texture::dresses, nightDressPicture(1), nightDressAnchor()), 8);
-  add(mover(m::node::capMove, m::texture::caps, nightCapPicture(1), nightCapAnchor()), 8);
+  addChild(doc.root,
+           grid(pics, m::node::capGrid, m::node::capItem, "capGrid", kPurple, std::move(caps)), 7);
+  addChild(doc.root,
+           mover(m::node::dressMove, m::texture::dresses, nightDressPicture(1), nightDressAnchor()),
+           8);
+  addChild(doc.root,
+           mover(m::node::capMove, m::texture::caps, nightCapPicture(1), nightCapAnchor()), 8);
   // The hands: on the first phone key, on the puff, on the music box's first key.
   LayoutNode hand = embed(sub.hand, m::node::hand, kPhoneIn - Vec2{150, 215} + Vec2{63, 107});
   hand.visible = false;
-  add(hand, 9);
+  addChild(doc.root, hand, 9);
   LayoutNode puffHand = embed(sub.puffHand, m::node::btnHand, m::place::puffHome);
   puffHand.visible = false;
-  add(puffHand, 9);
+  addChild(doc.root, puffHand, 9);
   LayoutNode musicHand = embed(sub.musicHand, m::node::sleepHand, musicKeyAt(0));
   musicHand.visible = false;
-  add(musicHand, 9);
-  add(particleAt(m::node::completion, m::file::completion, {480, 180}), 10);
+  addChild(doc.root, musicHand, 9);
+  addChild(doc.root, particleAt(m::node::completion, m::file::completion, {480, 180}), 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

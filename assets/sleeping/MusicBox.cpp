@@ -127,28 +127,27 @@ LayoutDocument musicBoxLayout(PictureStore& pics) {
   LayoutDocument doc;
   doc.root = LayoutNode::group(m::node::music);
   doc.root.contentSize = {kBoxW, kBoxH};  // placed by its middle
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Box", pics.add(kScenes + "/musicBox.png", boxPicture()), {kBoxW / 2, kBoxH / 2}),
+  addChild(
+      doc.root,
+      spriteOf("Box", pics.add(kScenes + "/musicBox.png", boxPicture()), {kBoxW / 2, kBoxH / 2}),
       0);
   const Rgba colours[3] = {kBlue, kPurple, kPink};
   const Picture note = pics.add(kScenes + "/musicNote.png", particleNote(40));
   TimelineBuilder tl;
   for (int k = 0; k < 3; ++k) {
     const std::string key = m::node::musicKeys[k];
-    add(buttonOf(key,
-                 pics.add(kScenes + "/musicKey" + std::to_string(k + 1) + ".png",
-                          tuneKey(k, colours[k])),
-                 kKeys[k]),
-        1);
+    addChild(doc.root,
+             buttonOf(key,
+                      pics.add(kScenes + "/musicKey" + std::to_string(k + 1) + ".png",
+                               tuneKey(k, colours[k])),
+                      kKeys[k]),
+             1);
     const std::string noteName = "Note" + std::to_string(k + 1);
     LayoutNode n = spriteOf(noteName, note, kKeys[k]);
     n.visible = false;
     n.color = {static_cast<uint8_t>(colours[k].r * 255), static_cast<uint8_t>(colours[k].g * 255),
                static_cast<uint8_t>(colours[k].b * 255)};
-    add(n, 2);
+    addChild(doc.root, n, 2);
     const int p = kPressFirst[k], u = kUnpressFirst[k];
     tl.scale(key, 0, 1.0f);
     tl.scale(key, p, 1.0f);
@@ -165,9 +164,10 @@ LayoutDocument musicBoxLayout(PictureStore& pics) {
     tl.clip(m::clip::Press[k], p, p + 18);
     tl.clip(m::clip::Unpress[k], u, u + 8);
   }
-  add(buttonOf(m::node::musicKeys[3], pics.add(kScenes + "/musicFinish.png", finishKey()),
-               kKeys[3]),
-      1);
+  addChild(doc.root,
+           buttonOf(m::node::musicKeys[3], pics.add(kScenes + "/musicFinish.png", finishKey()),
+                    kKeys[3]),
+           1);
   // Folding away: the keys shrink one after the other, then the box.
   for (int k = 0; k < 4; ++k) {
     const std::string key = m::node::musicKeys[k];

@@ -152,21 +152,23 @@ LayoutDocument phoneLayout(PictureStore& pics) {
   LayoutDocument doc;
   doc.root = LayoutNode::group(m::node::phone);
   doc.root.contentSize = {kPhoneW, kPhoneH};  // placed by its middle
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Body", pics.add(kScenes + "/phone.png", phoneBody()), {kPhoneW / 2, kPhoneH / 2}),
+  addChild(
+      doc.root,
+      spriteOf("Body", pics.add(kScenes + "/phone.png", phoneBody()), {kPhoneW / 2, kPhoneH / 2}),
       0);
   const Rgba keyColours[3] = {kBlue, kOrange, kPurple};
   for (int k = 0; k < 3; ++k) {
     const Picture p = pics.add(kScenes + "/phoneKey" + std::to_string(k + 1) + ".png",
                                numberKey(k + 1, keyColours[k]));
-    add(buttonOf(m::node::phoneKeys[k], p, kKeys[k]), 1);
+    addChild(doc.root, buttonOf(m::node::phoneKeys[k], p, kKeys[k]), 1);
   }
-  add(buttonOf(m::node::phoneKeys[3], pics.add(kScenes + "/phoneCall.png", callKey()), kKeys[3]),
+  addChild(
+      doc.root,
+      buttonOf(m::node::phoneKeys[3], pics.add(kScenes + "/phoneCall.png", callKey()), kKeys[3]),
       1);
-  add(spriteOf("Contact", pics.add(kScenes + "/phoneContact.png", contactPicture()), kContact), 1);
+  addChild(doc.root,
+           spriteOf("Contact", pics.add(kScenes + "/phoneContact.png", contactPicture()), kContact),
+           1);
   TimelineBuilder tl;
   for (int k = 0; k < 3; ++k) {
     const std::string name = "Digit" + std::to_string(k + 1);
@@ -175,7 +177,7 @@ LayoutDocument phoneLayout(PictureStore& pics) {
         pics.add(kScenes + "/phoneDigit" + std::to_string(k + 1) + ".png", digitPicture(k + 1)),
         kScreenMiddle + Vec2{-60.f + k * 60.f, 0});
     digit.visible = false;
-    add(digit, 2);
+    addChild(doc.root, digit, 2);
     const int f = kKeyFirst[k];
     pressKey(tl, m::node::phoneKeys[k], f);
     tl.shown(name, 0, false);
@@ -201,7 +203,7 @@ LayoutDocument phoneLayout(PictureStore& pics) {
         spriteOf(name, ringPicture, kScreenMiddle + Vec2{side ? 70.f : -70.f, 0}, {0.0f, 0.5f});
     if (side == 0) ring.scaleX = -1;
     ring.opacity = 0;
-    add(ring, 2);
+    addChild(doc.root, ring, 2);
     for (int i = 0; i < 2; ++i) {
       const int f = kCallFirst + i * 25;
       tl.opacity(name, f, 0);
@@ -214,7 +216,7 @@ LayoutDocument phoneLayout(PictureStore& pics) {
   LayoutNode through =
       spriteOf("Friend", pics.add(kScenes + "/phoneFriend.png", friendOnScreen()), kScreenMiddle);
   through.visible = false;
-  add(through, 2);
+  addChild(doc.root, through, 2);
   tl.shown("Friend", 0, false);
   tl.shown("Friend", kThrough, true);
   tl.shown("Friend", m::frame::phoneConnected, true);

@@ -21,11 +21,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979;
 
-// The picture is drawn y down: a scene point (x, y) is (x, 640 - y) here.
-constexpr double down(double sceneY) {
-  return 640 - sceneY;
-}
-
 const Rgba kWallTop = Rgba::hex("#2f3478");
 const Rgba kWallLow = Rgba::hex("#5258ad");
 const Rgba kFloor = Rgba::hex("#6b4f8f");

@@ -31,10 +31,6 @@ constexpr Vec2 kTowelOnTray = kTrayIn + Vec2{62, 52};
 constexpr Vec2 kTowelTaken{650, 420};
 constexpr Vec2 kHandAtCurtain{272, 514};  // the mirrored hand's fingertip lands on the curtain
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 Image bathRoomPicture() {
   Image img(960, 640);
   Pen pen(img);
@@ -295,41 +291,42 @@ LayoutDocument tubLayout(PictureStore& pics, const LayoutDocument& girl,
   doc.root = boxGroup(m::node::bath, {0, 0}, {kDesignWidth, kDesignHeight});
   doc.root.visible = false;
   doc.root.opacity = 0;
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Room", pics.add(kScenes + "/bathRoom.png", bathRoomPicture()), {0, 0}, {0, 0}), 0);
+  addChild(doc.root,
+           spriteOf("Room", pics.add(kScenes + "/bathRoom.png", bathRoomPicture()), {0, 0}, {0, 0}),
+           0);
   LayoutNode water = LayoutNode::particle("Water", "particles/spaShowerWater.plist");
   water.position = kShowerHead;
   water.visible = false;
-  add(water, 1);
+  addChild(doc.root, water, 1);
   LayoutNode g = embed(girl, m::node::bathGirl, kBathGirlIn);
   g.scaleX = g.scaleY = kBathGirlScale;
-  add(g, 3);
+  addChild(doc.root, g, 3);
   LayoutNode c =
       buttonOf(m::node::bathItems[0], pics.add(kScenes + "/curtain.png", curtainPicture()),
                kCurtainTop, {0, 1});
-  add(c, 4);
-  add(spriteOf("Tub", pics.add(kScenes + "/tub.png", tubPicture()), {425, 150}), 5);
+  addChild(doc.root, c, 4);
+  addChild(doc.root, spriteOf("Tub", pics.add(kScenes + "/tub.png", tubPicture()), {425, 150}), 5);
   LayoutNode steam = LayoutNode::group("Steam");
   steam.opacity = 0;
   const Picture puff = pics.add(kScenes + "/steam.png", steamPicture(0.8));
   const Vec2 puffs[3] = {{300, 560}, {420, 590}, {540, 565}};
   for (int i = 0; i < 3; ++i)
     steam.children.push_back(spriteOf("Puff" + std::to_string(i), puff, puffs[i]));
-  add(steam, 6);
-  add(buttonOf(m::node::bathItems[1],
-               pics.add(kScenes + "/showerButton.png", showerButtonPicture()), kShowerButton),
-      6);
-  add(spriteOf("Tray", pics.add(kScenes + "/tray.png", trayPicture()), kTrayAway, {0.1f, 0.5f}), 7);
+  addChild(doc.root, steam, 6);
+  addChild(doc.root,
+           buttonOf(m::node::bathItems[1],
+                    pics.add(kScenes + "/showerButton.png", showerButtonPicture()), kShowerButton),
+           6);
+  addChild(
+      doc.root,
+      spriteOf("Tray", pics.add(kScenes + "/tray.png", trayPicture()), kTrayAway, {0.1f, 0.5f}), 7);
   LayoutNode towel = tool(pics, m::node::bathItems[2], "bathTowel", bathTowelPicture(),
                           kTowelOnTray + (kTrayAway - kTrayIn));
-  add(towel, 8);
-  add(embed(popUp, m::node::bathPopUp, kBubbleTip), 9);
+  addChild(doc.root, towel, 8);
+  addChild(doc.root, embed(popUp, m::node::bathPopUp, kBubbleTip), 9);
   LayoutNode h = embed(hand, m::node::bathHand, kHandAtCurtain);
   h.scaleX = -1;  // pointing down to the left, so its finger reaches things by the right edge
-  add(h, 10);
+  addChild(doc.root, h, 10);
 
   TimelineBuilder tl;
   const std::string girlNode = m::node::bathGirl, towelNode = m::node::bathItems[2];

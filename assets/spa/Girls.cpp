@@ -11,7 +11,6 @@
 
 #include "assets/builders/Palette.h"
 #include "assets/spa/Spa.h"
-#include "engine/layout/LayoutNames.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets::spa {
@@ -26,48 +25,18 @@ struct Spot {
   double x, y, r;
 };
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
 const Rgba kSwimsuit = Rgba::hex("#ff6fa8");
 const Rgba kDress = Rgba::hex("#b48cff");
-
-// A picture drawn in part space (points, y up, the pivot at the origin), placed as a sprite
-// whose anchor is that pivot; like the dolls' own parts, so it can take a part's place.
-struct PartPicture {
-  Image image;
-  double pivotX, pivotY;  // in pixels from the top-left corner
-
-  PartPicture(double left, double right, double bottom, double top)
-      : image(static_cast<int>(std::ceil(right - left)) + 8,
-              static_cast<int>(std::ceil(top - bottom)) + 8),
-        pivotX(-left + 4),
-        pivotY(top + 4) {}
-  void draw(const std::function<void(Pen&)>& fn) {
-    Pen pen(image);
-    pen.translate(pivotX, pivotY);
-    pen.scale(1, -1);
-    fn(pen);
-  }
-  Vec2 anchor() const {
-    return {static_cast<float>(pivotX / image.width()),
-            static_cast<float>(1.0 - pivotY / image.height())};
-  }
-};
-
-LayoutNode* partOf(Doll& doll, const std::string& path) {
-  auto* n = const_cast<LayoutNode*>(engine::findLayoutNode(doll.root(), path));
-  if (!n) throw assetgen::RecipeError("spa: doll '" + doll.root().name + "' has no " + path);
-  return n;
-}
 
 // Gives a doll's part a new picture of the same pivot.
 void repaint(PictureStore& pics, Doll& doll, const std::string& path, const std::string& file,
              PartPicture&& part) {
-  LayoutNode* n = partOf(doll, path);
+  LayoutNode& n = doll.part(path);
   const Vec2 anchor = part.anchor();
   const Picture pic = pics.add(file, std::move(part.image));
-  n->textureFile = pic.path;
-  n->contentSize = {static_cast<float>(pic.width), static_cast<float>(pic.height)};
-  n->anchor = anchor;
+  n.textureFile = pic.path;
+  n.contentSize = {static_cast<float>(pic.width), static_cast<float>(pic.height)};
+  n.anchor = anchor;
 }
 
 // A one-piece swimsuit with a ruffle at the hips, drawn around the waist (the body bone).
@@ -203,12 +172,7 @@ DollStyle bathingStyle() {
 void wearSwimsuit(PictureStore& pics, Doll& doll, const std::string& folder) {
   repaint(pics, doll, doll.bodyPath() + "/" + m::node::dressDown, folder + "/swimsuit.png",
           swimsuit());
-  partOf(doll, doll.bodyPath() + "/" + m::node::dressUpper)->visible = false;
-}
-
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
+  doll.part(doll.bodyPath() + "/" + m::node::dressUpper).visible = false;
 }
 
 // Looking around calmly: a blink, a smile, a blink; a loop that ends as it starts.
@@ -223,13 +187,6 @@ void mainAni(const Doll& doll, TimelineBuilder& tl, int first, int last) {
   tl.picture(doll.eyesPath(), last, doll.picture("eyes"));
   tl.picture(doll.mouthPath(), last, doll.picture("mouth"));
   tl.clip(m::clip::MainAni, first, last);
-}
-
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
 }
 
 // Copies of a picture from an in-memory store into the one that writes files.
@@ -256,10 +213,7 @@ void addDressedArms(PictureStore& pics, Doll& girl) {
   Doll dressed(scratch, kDolls + "/BathGirlDress", "Dressed", style);
   for (int i = 0; i < 6; ++i) {
     const std::string bare = m::node::arms[i], to = m::node::armsDressed[i];
-    const LayoutNode* from =
-        engine::findLayoutNode(dressed.root(), dressed.bodyPath() + "/" + bare);
-    if (!from) throw assetgen::RecipeError("spa: the dressed doll has no " + bare);
-    LayoutNode part = *from;
+    LayoutNode part = dressed.part(dressed.bodyPath() + "/" + bare);
     part.name = to.substr(to.rfind('/') + 1);
     part.visible = false;
     const bool hand = i % 3 == 2;
@@ -272,9 +226,8 @@ void addDressedArms(PictureStore& pics, Doll& girl) {
     });
     if (hand) {
       // From the wrist bone into the forearm's, where it hangs at the end of the forearm.
-      const LayoutNode* wrist = engine::findLayoutNode(
-          dressed.root(), dressed.bodyPath() + "/" + bare.substr(0, bare.rfind('/')));
-      part.position = wrist->position;
+      part.position =
+          dressed.part(dressed.bodyPath() + "/" + bare.substr(0, bare.rfind('/'))).position;
     }
     const std::string parent = to.substr(0, to.rfind('/'));
     girl.attach(girl.bodyPath() + "/" + parent, std::move(part));
@@ -308,7 +261,7 @@ LayoutDocument spaGirlLayout(PictureStore& pics) {
 
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  breath(girl, tl);
+  girl.breathLoop(tl);
   const std::string eyes = girl.eyesPath(), mouth = girl.mouthPath();
   const std::string cheek = girl.facePath() + "/Cheeks";
   // She opens her mouth wide for the brush and keeps it open.
@@ -343,7 +296,7 @@ LayoutDocument spaGirlLayout(PictureStore& pics) {
   mainAni(girl, tl, 440, 560);
   tl.shown(cheek, 0, false);
   tl.scale(cheek, 0, 1.f);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 LayoutDocument bathGirlLayout(PictureStore& pics) {
@@ -364,9 +317,9 @@ LayoutDocument bathGirlLayout(PictureStore& pics) {
 
   TimelineBuilder tl;
   girl.rest(tl, 0);
-  breath(girl, tl);
+  girl.breathLoop(tl);
   mainAni(girl, tl, 130, 250);
-  return finish(girl, tl);
+  return dollLayout(girl, tl);
 }
 
 }  // namespace assets::spa

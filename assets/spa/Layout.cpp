@@ -24,10 +24,6 @@ constexpr Vec2 kSpitFrom{500, 322};        // the corner of her mouth
 constexpr Vec2 kFaceMask{480, 356};
 constexpr engine::Size kFaceMaskSize{170, 160};
 
-void writeSub(assetgen::AssetTree& out, const std::string& file, const LayoutDocument& doc) {
-  writeLayout(out, "scenes/" + file, doc);
-}
-
 std::string item(int i) {
   return m::node::spaItems[i];
 }
@@ -223,27 +219,16 @@ ParticleSpec teethBubbles() {
 
 ParticleSpec complation() {
   // The closing shower: bubbles and stars rising over the bath and drifting down.
-  ParticleSpec s;
-  s.texture = "star.png";
+  ParticleSpec s =
+      closingShower({0.7, 0.85, 1.0, 1.0}, {0.3, 0.15, 0.0, 0.0}, {1.0, 0.8, 1.0, 0.2});
   s.maxParticles = 160;
-  s.duration = 1.4;
-  s.angle = 90;
   s.angleVariance = 35;
   s.speed = 400;
-  s.speedVariance = 120;
   s.gravityY = -360;
   s.sourceVarianceX = 400;
-  s.sourceVarianceY = 20;
   s.life = 2.3;
-  s.lifeVariance = 0.5;
   s.startSize = 28;
-  s.startSizeVariance = 10;
   s.finishSize = 12;
-  s.rotationEnd = 360;
-  s.rotationEndVariance = 180;
-  s.startColor = {0.7, 0.85, 1.0, 1.0};
-  s.startColorVariance = {0.3, 0.15, 0.0, 0.0};
-  s.finishColor = {1.0, 0.8, 1.0, 0.2};
   return s;
 }
 
@@ -265,63 +250,65 @@ TB_RECIPE("spa/layouts", 4, [](assetgen::AssetTree& out) {
   PictureStore shared(out, false);  // the map's hand, written with it
   const LayoutDocument bathHand = hintHand(shared, m::node::bathHand, handAni1Spec());
   const LayoutDocument tub = tubLayout(pics, bathGirl, popUp, bathHand);
-  writeSub(out, m::file::girl, girl);
-  writeSub(out, m::file::bathGirl, bathGirl);
-  writeSub(out, m::file::faceWash, faceWash);
-  writeSub(out, m::file::cloud, cloud);
-  writeSub(out, m::file::bathPopUp, popUp);
-  writeSub(out, m::file::hand, hand);
-  writeSub(out, m::file::tub, tub);
+  writeSceneLayout(out, m::file::girl, girl);
+  writeSceneLayout(out, m::file::bathGirl, bathGirl);
+  writeSceneLayout(out, m::file::faceWash, faceWash);
+  writeSceneLayout(out, m::file::cloud, cloud);
+  writeSceneLayout(out, m::file::bathPopUp, popUp);
+  writeSceneLayout(out, m::file::hand, hand);
+  writeSceneLayout(out, m::file::tub, tub);
 
   LayoutDocument doc;
   doc.root = sceneRoot("SpaScene");
-  auto add = [&](LayoutNode n, int z) {
-    n.localZ = z;
-    doc.root.children.push_back(std::move(n));
-  };
-  add(spriteOf("Bathroom", bathroomPicture(pics), {0, 0}, {0, 0}), 0);
+  addChild(doc.root, spriteOf("Bathroom", bathroomPicture(pics), {0, 0}, {0, 0}), 0);
   LayoutNode g = embed(girl, m::node::girl, kGirlFeet);
   g.scaleX = g.scaleY = kGirlScale;
-  add(g, 1);
-  add(patch(pics, m::node::bubbles[0], "foamHair", foamPicture(230, 100, 11), kHairPatch), 2);
-  add(patch(pics, m::node::bubbles[1], "foamBody", foamPicture(200, 120, 12), kBodyPatch), 2);
-  add(patch(pics, m::node::bubbles[2], "dropsHair", dropsPicture(230, 110, 13),
-            kHairPatch + Vec2{0, -4}),
-      2);
-  add(patch(pics, m::node::bubbles[3], "dropsBody", dropsPicture(210, 130, 14), kBodyPatch), 2);
-  add(patch(pics, m::node::bubbles[4], "foamMouth", foamPicture(112, 64, 15), kMouth), 2);
+  addChild(doc.root, g, 1);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[0], "foamHair", foamPicture(230, 100, 11), kHairPatch), 2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[1], "foamBody", foamPicture(200, 120, 12), kBodyPatch), 2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[2], "dropsHair", dropsPicture(230, 110, 13),
+                 kHairPatch + Vec2{0, -4}),
+           2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[3], "dropsBody", dropsPicture(210, 130, 14), kBodyPatch),
+           2);
+  addChild(doc.root,
+           patch(pics, m::node::bubbles[4], "foamMouth", foamPicture(112, 64, 15), kMouth), 2);
   LayoutNode teeth = LayoutNode::particle(m::node::teethFoam, "particles/spaTeethBubble.plist");
   teeth.position = kMouth;
   teeth.visible = false;
-  add(teeth, 2);
+  addChild(doc.root, teeth, 2);
   LayoutNode mask =
       boxGroup(m::node::girlMask,
                kFaceMask - Vec2{kFaceMaskSize.width / 2, kFaceMaskSize.height / 2}, kFaceMaskSize);
-  add(mask, 3);
+  addChild(doc.root, mask, 3);
   LayoutNode spray = LayoutNode::particle("ShowerSpray", "particles/spaShowerWater.plist");
   spray.position = kSpray;
   spray.visible = false;
-  add(spray, 3);
+  addChild(doc.root, spray, 3);
   LayoutNode spit = spriteOf("Spit", pics.add(kScenes + "/spit.png", spitPicture()), kSpitFrom,
                              {8.f / 290.f, 1.f - 30.f / 140.f});
   spit.visible = false;
-  add(spit, 3);
+  addChild(doc.root, spit, 3);
   addTools(pics, doc);
   LayoutNode drop =
       spriteOf("PasteDrop", pics.add(kScenes + "/pasteDrop.png", pasteDropPicture()), {0, 0});
   drop.visible = false;
-  add(drop, 5);
-  add(embed(faceWash, m::node::faceWash, {0, 0}), 6);
+  addChild(doc.root, drop, 5);
+  addChild(doc.root, embed(faceWash, m::node::faceWash, {0, 0}), 6);
   LayoutNode handNode = embed(hand, m::node::hand, {0, 0});
   handNode.visible = false;
-  add(handNode, 7);
-  add(embed(tub, m::node::bath, {0, 0}), 8);
-  add(embed(cloud, m::node::cloud, {0, 0}), 9);
+  addChild(doc.root, handNode, 7);
+  addChild(doc.root, embed(tub, m::node::bath, {0, 0}), 8);
+  addChild(doc.root, embed(cloud, m::node::cloud, {0, 0}), 9);
   LayoutNode stars = LayoutNode::particle(m::node::completion, "particles/spaComplation.plist");
   stars.position = {480, 120};
-  add(stars, 10);
+  addChild(doc.root, stars, 10);
   doc.timeline = mainTimeline();
-  writeLayout(out, "scenes/" + std::string(m::file::main), doc);
+  writeSceneLayout(out, m::file::main, doc);
 });
 
 }  // namespace

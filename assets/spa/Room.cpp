@@ -21,10 +21,6 @@ const Rgba kFoamEdge = Rgba::hex("#a9d8f2");
 const std::string kHaloPath = kScenes + "/halo.png";
 constexpr int kHaloSide = 150;
 
-double down(double designY) {
-  return kDesignHeight - designY;
-}
-
 Image haloPicture(int side) {
   Image img(side, side);
   Pen pen(img);

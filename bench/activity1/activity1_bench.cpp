@@ -5,20 +5,9 @@
 // breathing characters and the flowers, all at once.
 #include <benchmark/benchmark.h>
 
-#include "bench/GameBench.h"
-
 #include "activities/GamePlaySceneFirstDaySchool.h"
-#include "app/TumbleberryApp.h"
-#include "engine/action/ActionManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/AppIdentity.h"
-#include "engine/core/Director.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
+#include "bench/ActivityBench.h"
+#include "bench/GameBench.h"
 
 namespace {
 
@@ -29,12 +18,7 @@ constexpr int kFramesPerRun = 120;  // two seconds of the dream
 
 void BM_BuildFirstDaySchool(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneFirstDaySchool::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneFirstDaySchool>(state);
 }
 BENCHMARK(BM_BuildFirstDaySchool)->Unit(benchmark::kMillisecond);
 
@@ -43,42 +27,20 @@ BENCHMARK(BM_BuildFirstDaySchool)->Unit(benchmark::kMillisecond);
 void toTheDream(Director& director) {
   director.replaceScene(GamePlaySceneFirstDaySchool::createScene());
   director.advance(3.0);
-  Node* clock = harness::findNode(director.getRunningScene(), "clock");
-  const Vec2 p = harness::worldCentre(clock);
-  director.eventDispatcher().touchBegan(0, p);
-  director.mainLoop();
-  director.eventDispatcher().touchEnded(0, p);
-  director.advance(9.9);
+  bench::Finger{director}.tap("clock", 9.9);
 }
 
 // Per frame: the scheduler (actions, timelines, particles), with or without building the
 // frame's draw data.
 void dreamFrames(benchmark::State& state, bool visit) {
   GameBench game;
-  Director& director = game.director;
-  director.setDrawingEnabled(false);
-  DrawList list;
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    toTheDream(director);
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        benchmark::DoNotOptimize(list);
-      }
-    }
-  }
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::Frames frames(game.director, visit);
+  bench::measureStretch(state, frames, {.frames = kFramesPerRun, .reach = [&] {
+                                          toTheDream(game.director);
+                                          return true;
+                                        }});
   TextureCache::instance().removeAllTextures();
 }
-
 void BM_FirstDaySchoolDreamFrame(benchmark::State& state) {
   dreamFrames(state, false);
 }

@@ -7,23 +7,13 @@
 // the frame drawn, read back, written as a PNG, and the photo scene built with that file.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "activities/GamePlayScenelast.h"
+#include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 #include "engine/view/View.h"
-#include "engine/view/Window.h"
 
 namespace {
 
@@ -32,55 +22,11 @@ using tumbleberry::GamePlayScenelast;
 
 constexpr int kFramesPerRun = 120;  // two seconds of the end
 
-// A writable folder of the benchmark's own, where the settings and photos go.
-struct DataFolder {
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("tumbleberry-bench10-" + std::to_string(::getpid())))
-                         .string();
-  DataFolder() {
-    std::filesystem::create_directories(path);
-    FileUtils::instance().setWritablePath(path);
-  }
-  ~DataFolder() { std::filesystem::remove_all(path); }
-};
-
-// A finger on the running scene, by node names as the scripts play.
-struct Finger {
-  Director& director;
-  Vec2 at(const std::string& path) {
-    Node* n = harness::findNode(director.getRunningScene(), path);
-    return n ? harness::worldCentre(n) : Vec2{};
-  }
-  void tap(const std::string& path, double thenWait) {
-    const Vec2 p = at(path);
-    director.eventDispatcher().touchBegan(0, p);
-    director.mainLoop();
-    director.eventDispatcher().touchEnded(0, p);
-    director.advance(thenWait);
-  }
-  void drag(const std::string& from, const std::string& to, double thenWait) {
-    const Vec2 a = at(from), b = at(to);
-    director.eventDispatcher().touchBegan(0, a);
-    director.mainLoop();
-    director.eventDispatcher().touchMoved(0, b);
-    director.mainLoop();
-    director.eventDispatcher().touchEnded(0, b);
-    director.advance(thenWait);
-  }
-};
-
-GamePlayScenelast* layerOf(Director& director) {
-  for (Node* c : director.getRunningScene()->getChildren()) {
-    if (auto* l = dynamic_cast<GamePlayScenelast*>(c)) return l;
-  }
-  return nullptr;
-}
-
 // A fresh scene played through every stage to a second after the closing overlay came.
 GamePlayScenelast* toTheEnd(Director& director) {
   director.replaceScene(GamePlayScenelast::createScene());
   director.advance(3.2);
-  Finger f{director};
+  const bench::Finger f{director};
   f.tap("btn0", 1.4);
   f.tap("item0", 3.4);
   f.tap("item1", 4.7);
@@ -94,18 +40,14 @@ GamePlayScenelast* toTheEnd(Director& director) {
   f.tap("CapGrid/crossbtn", 3.1);
   f.tap("btn2", 18.4);
   f.tap("NightClockBg/clock", 16.5);
-  GamePlayScenelast* a = layerOf(director);
+  GamePlayScenelast* a = bench::activityIn<GamePlayScenelast>(director.getRunningScene());
   return a && a->endShown() ? a : nullptr;
 }
 
 void BM_BuildBedtime(benchmark::State& state) {
   GameBench game;
-  DataFolder folder;
-  for (auto _ : state) {
-    Scene* scene = GamePlayScenelast::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
+  bench::WritableFolder folder{"bench10"};  // the settings and the photos
+  bench::buildScenes<GamePlayScenelast>(state);
 }
 BENCHMARK(BM_BuildBedtime)->Unit(benchmark::kMillisecond);
 
@@ -113,31 +55,12 @@ BENCHMARK(BM_BuildBedtime)->Unit(benchmark::kMillisecond);
 // frame's draw data.
 void endFrames(benchmark::State& state, bool visit) {
   GameBench game;
-  DataFolder folder;
-  Director& director = game.director;
-  director.setDrawingEnabled(false);
-  DrawList list;
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    if (!toTheEnd(director)) {
-      state.SkipWithError("the closing overlay never came");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        benchmark::DoNotOptimize(list);
-      }
-    }
-  }
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::WritableFolder folder{"bench10"};  // the settings and the photos
+  bench::Frames frames(game.director, visit);
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach = [&] { return toTheEnd(game.director) != nullptr; },
+                         .unreached = "the closing overlay never came"});
 }
 
 void BM_BedtimeEndFrame(benchmark::State& state) {
@@ -150,30 +73,13 @@ void BM_BedtimeEndFrameWithDrawData(benchmark::State& state) {
 }
 BENCHMARK(BM_BedtimeEndFrameWithDrawData)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A 960 x 640 headless window; the textures go before it, while its GL context is there.
-struct HeadlessWindow {
-  std::unique_ptr<Window> window;
-  HeadlessWindow() {
-    WindowConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 640;
-    window = Window::open(config);
-    if (!window) std::abort();
-  }
-  ~HeadlessWindow() {
-    AutoreleasePool::shared().drain();
-    TextureCache::instance().removeAllTextures();
-  }
-};
-
 // The overlay's capture to the photo scene: the tap's frame drawn, read back and written as
 // the photo, and the photo scene built from the file (its fade then runs on its own). Each
 // run starts from the end of a fresh game, the scene's textures already made.
 void BM_BedtimeCaptureToPhotoScene(benchmark::State& state) {
-  HeadlessWindow screen;  // outlives the game's director and its nodes
+  bench::HeadlessWindow screen;  // outlives the game's director and its nodes
   GameBench game;
-  DataFolder folder;
+  bench::WritableFolder folder{"bench10"};  // the settings and the photos
   View view(*screen.window);
   Director& director = game.director;
   director.setDrawingEnabled(false);
@@ -189,7 +95,7 @@ void BM_BedtimeCaptureToPhotoScene(benchmark::State& state) {
     director.drawNow();
     std::filesystem::remove(photo);
     state.ResumeTiming();
-    Finger{director}.tap("capture", 0);  // the capture, the file and the photo scene
+    bench::Finger{director}.tap("capture", 0);  // the capture, the file and the photo scene
     state.PauseTiming();
     reached += std::filesystem::exists(photo) && director.isInTransition();
     AutoreleasePool::shared().drain();

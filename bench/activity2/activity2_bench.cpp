@@ -6,18 +6,10 @@
 // breathing and the hint hand's timeline running.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-
 #include "activities/GamePlaySceneSpa.h"
+#include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
-#include "engine/core/Director.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -28,16 +20,12 @@ constexpr int kFramesPerRun = 120;  // two seconds of brushing, half the job
 
 void BM_BuildSpa(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneSpa::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneSpa>(state);
 }
 BENCHMARK(BM_BuildSpa)->Unit(benchmark::kMillisecond);
 
-// A finger on the game, a frame after each event, as the window delivers them.
+// A finger on the game, a frame after each event, as the window delivers them: the rubs need
+// the frame after the lift too.
 class Finger {
  public:
   explicit Finger(Director& d) : director_(d) {}
@@ -69,20 +57,13 @@ class Finger {
   Director& director_;
 };
 
-GamePlaySceneSpa* layerOf(Scene* scene) {
-  for (Node* child : scene->getChildren()) {
-    if (auto* l = dynamic_cast<GamePlaySceneSpa*>(child)) return l;
-  }
-  return nullptr;
-}
-
 // A fresh scene played to the brush: soap, shower, towel and paste, about 30 s of play.
 GamePlaySceneSpa* toTheBrush(Director& director) {
   Scene* scene = GamePlaySceneSpa::createScene();
   director.replaceScene(scene);
-  GamePlaySceneSpa* a = layerOf(scene);
+  GamePlaySceneSpa* a = bench::activityIn<GamePlaySceneSpa>(scene);
   Finger finger(director);
-  director.advance(1.1);
+  director.advance(3.1);  // the exit dialog holds the touches for the first 3 s
   finger.rub(a->spaItems[0], a->bubbles[1], 240);
   finger.rub(a->spaItems[0], a->bubbles[0], 240);
   director.advance(2.1);
@@ -104,42 +85,36 @@ void brushingFrames(benchmark::State& state, bool visit) {
   director.setDrawingEnabled(false);
   GamePlaySceneSpa* a = toTheBrush(director);
   const Vec2 mouth = harness::worldCentre(a->bubbles[4]);
-  DrawList list;
-  size_t actions = 0, quads = 0, commands = 0;
-  bool brushing = true;
-  for (auto _ : state) {
-    state.PauseTiming();
-    // Each run starts the job afresh, so the brush never finishes.
-    a->bubbles[4]->setOpacity(0);
-    a->pasteNode->setOpacity(255);
-    director.eventDispatcher().touchBegan(0, harness::worldCentre(a->spaItems[4]));
-    director.mainLoop();
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.eventDispatcher().touchMoved(0, mouth + Vec2{i % 2 ? 8.f : -8.f, 0});
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        quads = std::max(quads, list.vertices().size() / 4);
-        commands = std::max(commands, list.commands().size());
-        benchmark::DoNotOptimize(list);
-      }
-    }
-    state.PauseTiming();
-    brushing = brushing && a->spaItemDragging(4) && a->teethFoam->isVisible();
-    director.eventDispatcher().touchEnded(0, mouth);
-    director.advance(0.6);  // the hint comes back; the next run picks the brush up again
-    state.ResumeTiming();
-  }
-  if (!brushing) state.SkipWithError("the brush was not rubbing in every run");
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::Frames frames(director, visit);
+  bench::measureStretch(
+      state, frames,
+      {.frames = kFramesPerRun,
+       .reach =
+           [&] {
+             // Each run starts the job afresh, so the brush never finishes.
+             a->bubbles[4]->setOpacity(0);
+             a->pasteNode->setOpacity(255);
+             director.eventDispatcher().touchBegan(0, harness::worldCentre(a->spaItems[4]));
+             director.mainLoop();
+             return true;
+           },
+       .play =
+           [&](bench::Frames& f) {
+             f.run(kFramesPerRun, [&](int i) {
+               director.eventDispatcher().touchMoved(0, mouth + Vec2{i % 2 ? 8.f : -8.f, 0});
+             });
+           },
+       .after =
+           [&] {
+             const bool brushing = a->spaItemDragging(4) && a->teethFoam->isVisible();
+             director.eventDispatcher().touchEnded(0, mouth);
+             director.advance(0.6);  // the hint comes back; the next run picks the brush up again
+             return brushing;
+           },
+       .failed = "the brush was not rubbing in every run"});
   if (visit) {
-    state.counters["quads"] = static_cast<double>(quads);
-    state.counters["commands"] = static_cast<double>(commands);
+    state.counters["quads"] = static_cast<double>(frames.quads());
+    state.counters["commands"] = static_cast<double>(frames.commands());
   }
   TextureCache::instance().removeAllTextures();
 }

@@ -7,25 +7,17 @@
 // back into the card.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "activities/GamePlaySceneGettingReadySchool.h"
+#include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/render/Capture.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
 #include "engine/view/View.h"
-#include "engine/view/Window.h"
 #include "framework/SnapShot.h"
 
 namespace {
@@ -35,54 +27,17 @@ using tumbleberry::GamePlaySceneGettingReadySchool;
 
 constexpr int kFramesPerRun = 120;  // two seconds of the perfume's end
 
-// A writable folder of the benchmark's own, where the photos go.
-struct PhotoFolder {
-  std::string path = (std::filesystem::temp_directory_path() /
-                      ("tumbleberry-bench3-" + std::to_string(::getpid())))
-                         .string();
-  PhotoFolder() {
-    std::filesystem::create_directories(path);
-    FileUtils::instance().setWritablePath(path);
-  }
-  ~PhotoFolder() { std::filesystem::remove_all(path); }
-};
-
-// A finger on the running scene, by node names as the scripts play.
-struct Finger {
-  Director& director;
-  Vec2 at(const std::string& path) {
-    Node* n = harness::findNode(director.getRunningScene(), path);
-    return n ? harness::worldCentre(n) : Vec2{};
-  }
-  void tap(const std::string& path, double thenWait) {
-    const Vec2 p = at(path);
-    director.eventDispatcher().touchBegan(0, p);
-    director.mainLoop();
-    director.eventDispatcher().touchEnded(0, p);
-    director.advance(thenWait);
-  }
-  void drag(const std::string& from, const std::string& to, double thenWait) {
-    const Vec2 a = at(from), b = at(to);
-    director.eventDispatcher().touchBegan(0, a);
-    director.mainLoop();
-    director.eventDispatcher().touchMoved(0, b);
-    director.mainLoop();
-    director.eventDispatcher().touchEnded(0, b);
-    director.advance(thenWait);
-  }
-};
-
 void toTheGlasses(Director& director) {
   director.replaceScene(GamePlaySceneGettingReadySchool::createScene());
   director.advance(3.2);
-  Finger{director}.tap("btn0", 2.1);
+  bench::Finger{director}.tap("btn0", 2.1);
 }
 
 // A fresh scene played through every stage to two and a half seconds after the perfume
 // reached the spray.
 void toThePerfumesEnd(Director& director) {
   toTheGlasses(director);
-  Finger f{director};
+  const bench::Finger f{director};
   for (int i = 0; i < 4; ++i) {
     const std::string n = std::to_string(i);
     f.drag("GlassesBg/glasses" + n, "GlassesBg/shadow" + n, i < 3 ? 1.1 : 5.2);
@@ -99,11 +54,7 @@ void toThePerfumesEnd(Director& director) {
 
 void BM_BuildGettingReadySchool(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneGettingReadySchool::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
+  bench::buildScenes<GamePlaySceneGettingReadySchool>(state);
 }
 BENCHMARK(BM_BuildGettingReadySchool)->Unit(benchmark::kMillisecond);
 
@@ -112,31 +63,17 @@ BENCHMARK(BM_BuildGettingReadySchool)->Unit(benchmark::kMillisecond);
 void perfumeFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
-  DrawList list;
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    toThePerfumesEnd(director);
-    Node* perfume = harness::findNode(director.getRunningScene(), "btn4");
-    if (!perfume || perfume->isVisible()) {
-      state.SkipWithError("the perfume never reached the spray");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        benchmark::DoNotOptimize(list);
-      }
-    }
-  }
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::Frames frames(director, visit);
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach =
+                             [&] {
+                               toThePerfumesEnd(director);
+                               Node* perfume =
+                                   harness::findNode(director.getRunningScene(), "btn4");
+                               return perfume && !perfume->isVisible();
+                             },
+                         .unreached = "the perfume never reached the spray"});
 }
 
 void BM_GettingReadyPerfumeEndFrame(benchmark::State& state) {
@@ -151,28 +88,11 @@ BENCHMARK(BM_GettingReadyPerfumeEndFrameWithDrawData)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(20);
 
-// A 960 x 640 headless window; the textures go before it, while its GL context is there.
-struct HeadlessWindow {
-  std::unique_ptr<Window> window;
-  HeadlessWindow() {
-    WindowConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 640;
-    window = Window::open(config);
-    if (!window) std::abort();
-  }
-  ~HeadlessWindow() {
-    AutoreleasePool::shared().drain();
-    TextureCache::instance().removeAllTextures();
-  }
-};
-
 // The activity on the window, in the glasses stage with the camera hidden, as the photo sees it.
 struct OnScreen {
-  HeadlessWindow screen;  // outlives the game's director and its nodes
+  bench::HeadlessWindow screen;  // outlives the game's director and its nodes
   GameBench game;
-  PhotoFolder folder;
+  bench::WritableFolder folder{"bench3"};
   std::unique_ptr<View> view;
   OnScreen() {
     view = std::make_unique<View>(*screen.window);

@@ -5,24 +5,11 @@
 // both characters breathing.
 #include <benchmark/benchmark.h>
 
-#include "bench/GameBench.h"
-
 #include <cmath>
 
 #include "activities/GamePlaySceneItemFinding.h"
-#include "app/GameScenes.h"
-#include "app/TumbleberryApp.h"
-#include "engine/action/ActionManager.h"
-#include "engine/audio/Audio.h"
-#include "engine/core/AppIdentity.h"
-#include "engine/core/Director.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/files/FileUtils.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
-#include "framework/GameServices.h"
+#include "bench/ActivityBench.h"
+#include "bench/GameBench.h"
 
 namespace {
 
@@ -33,12 +20,7 @@ constexpr int kFramesPerRun = 120;  // two seconds of dragging
 
 void BM_BuildItemFinding(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneItemFinding::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneItemFinding>(state);
 }
 BENCHMARK(BM_BuildItemFinding)->Unit(benchmark::kMillisecond);
 
@@ -52,11 +34,8 @@ bool pickThePencil(Director& director, Vec2& at) {
   if (!pencil) return false;
   at = harness::worldCentre(pencil);
   director.eventDispatcher().touchBegan(0, at);
-  for (Node* child : scene->getChildren()) {
-    if (auto* activity = dynamic_cast<GamePlaySceneItemFinding*>(child))
-      return activity->itemDragging[0];
-  }
-  return false;
+  const auto* activity = bench::activityIn<GamePlaySceneItemFinding>(scene);
+  return activity && activity->itemDragging[0];
 }
 
 // The finger circles over the room, well clear of the bag, one move per frame.
@@ -68,34 +47,23 @@ Vec2 circling(int frame) {
 void dragFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
-  DrawList list;
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Vec2 from;
-    if (!pickThePencil(director, from)) {
-      state.SkipWithError("the pencil could not be picked up");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.eventDispatcher().touchMoved(0, circling(i));
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        benchmark::DoNotOptimize(list);
-      }
-    }
-    state.PauseTiming();
-    director.eventDispatcher().touchEnded(0, from);
-    state.ResumeTiming();
-  }
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::Frames frames(director, visit);
+  Vec2 from;
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach = [&] { return pickThePencil(director, from); },
+                         .unreached = "the pencil could not be picked up",
+                         .play =
+                             [&](bench::Frames& f) {
+                               f.run(kFramesPerRun, [&](int i) {
+                                 director.eventDispatcher().touchMoved(0, circling(i));
+                               });
+                             },
+                         .after =
+                             [&] {
+                               director.eventDispatcher().touchEnded(0, from);
+                               return true;
+                             }});
   TextureCache::instance().removeAllTextures();
 }
 

@@ -8,10 +8,9 @@
 #include <string>
 
 #include "activities/GamePlaySceneClassRoom.h"
+#include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
 #include "engine/core/Director.h"
-#include "engine/core/DrawList.h"
 #include "engine/core/Scene.h"
 #include "engine/harness/NodeFinder.h"
 #include "engine/input/EventDispatcher.h"
@@ -26,12 +25,7 @@ constexpr int kFramesPerRun = 600;  // ten seconds: three girls sit down, five s
 
 void BM_BuildClassRoom(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneClassRoom::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneClassRoom>(state);
 }
 BENCHMARK(BM_BuildClassRoom)->Unit(benchmark::kMillisecond);
 
@@ -82,30 +76,16 @@ void toTheLastPicture(Director& director) {
 void classmateFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
-  DrawList list;
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    toTheLastPicture(director);
-    if (!harness::findNode(director.getRunningScene(), "pic3")->isVisible()) {
-      state.SkipWithError("the pictures were not hung: the stretch measured would be idle");
-      break;
-    }
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        benchmark::DoNotOptimize(list);
-      }
-    }
-  }
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::Frames frames(director, visit);
+  bench::measureStretch(
+      state, frames,
+      {.frames = kFramesPerRun,
+       .reach =
+           [&] {
+             toTheLastPicture(director);
+             return harness::findNode(director.getRunningScene(), "pic3")->isVisible();
+           },
+       .unreached = "the pictures were not hung: the stretch measured would be idle"});
   TextureCache::instance().removeAllTextures();
 }
 

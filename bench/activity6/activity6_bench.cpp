@@ -6,17 +6,11 @@
 // its sparkle trail follow, the grey part fades a step, the pencil's wiggle, the hand's hint).
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <functional>
 
 #include "activities/GamePlaySceneClassGame.h"
+#include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -27,46 +21,24 @@ constexpr int kFramesPerRun = 120;  // two seconds
 
 void BM_BuildClassGame(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneClassGame::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneClassGame>(state);
 }
 BENCHMARK(BM_BuildClassGame)->Unit(benchmark::kMillisecond);
 
 // Plays a fresh scene as a child would, up to a stage.
 class Player {
  public:
-  explicit Player(Director& director) : director_(director) {
+  explicit Player(Director& director) : director_(director), finger_{director} {
     Scene* scene = GamePlaySceneClassGame::createScene();
     director_.replaceScene(scene);
-    for (Node* child : scene->getChildren()) {
-      if (auto* l = dynamic_cast<GamePlaySceneClassGame*>(child)) a = l;
-    }
+    a = bench::activityIn<GamePlaySceneClassGame>(scene);
   }
 
-  // Frames until `ready`, at most `limit` seconds; false if it never came.
   bool waitFor(const std::function<bool()>& ready, double limit) {
-    for (int f = 0; f < static_cast<int>(limit * 60) && !ready(); ++f) director_.mainLoop();
-    return ready();
+    return bench::waitFor(director_, ready, limit);
   }
-  void tap(const Node* n) {
-    const Vec2 p = harness::worldCentre(n);
-    director_.eventDispatcher().touchBegan(0, p);
-    director_.mainLoop();
-    director_.eventDispatcher().touchEnded(0, p);
-  }
-  void drag(const Node* item, const Node* onto) {
-    const Vec2 from = harness::worldCentre(item), to = harness::worldCentre(onto);
-    director_.eventDispatcher().touchBegan(0, from);
-    for (int i = 1; i <= 10; ++i) {
-      director_.eventDispatcher().touchMoved(0, from + (to - from) * (i / 10.f));
-      director_.mainLoop();
-    }
-    director_.eventDispatcher().touchEnded(0, to);
-  }
+  void tap(const Node* n) { finger_.tap(n); }
+  void drag(const Node* item, const Node* onto) { finger_.drag(item, onto, 10); }
 
   bool toFirstShuffle() {
     if (!a || !waitFor([this] { return a->doorTapReady[0]; }, 11)) return false;
@@ -104,49 +76,19 @@ class Player {
 
  private:
   Director& director_;
+  bench::Finger finger_;
 };
 
 // The frames themselves: the scheduler (actions, timelines, particles), with or without
-// building the frame's draw data; `input` moves the finger before a frame, if it is held.
-void measure(benchmark::State& state, Director& director, bool visit,
-             const std::function<void(int)>& input, size_t& actions) {
-  DrawList list;
-  actions = director.actionManager().getNumberOfRunningActions();
-  state.ResumeTiming();
-  for (int i = 0; i < kFramesPerRun; ++i) {
-    if (input) input(i);
-    director.mainLoop();
-    if (visit) {
-      list.clear();
-      director.visitRunningScene(list);
-      benchmark::DoNotOptimize(list);
-    }
-  }
-  state.PauseTiming();
-}
-
-void counters(benchmark::State& state, size_t actions) {
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
-  TextureCache::instance().removeAllTextures();
-}
-
+// building the frame's draw data.
 void shuffleFrames(benchmark::State& state, bool visit) {
   GameBench game;
-  game.director.setDrawingEnabled(false);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Player player(game.director);
-    if (!player.toFirstShuffle()) {
-      state.SkipWithError("the first shuffle was not reached");
-      break;
-    }
-    measure(state, game.director, visit, nullptr, actions);
-    state.ResumeTiming();
-  }
-  counters(state, actions);
+  bench::Frames frames(game.director, visit);
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach = [&] { return Player(game.director).toFirstShuffle(); },
+                         .unreached = "the first shuffle was not reached"});
+  TextureCache::instance().removeAllTextures();
 }
 
 void BM_ClassGameShuffleFrame(benchmark::State& state) {
@@ -162,32 +104,39 @@ BENCHMARK(BM_ClassGameShuffleFrameWithDrawData)->Unit(benchmark::kMillisecond)->
 void colouringFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
-  size_t actions = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Player player(director);
-    if (!player.toColouring()) {
-      state.SkipWithError("the colouring page was not reached");
-      break;
-    }
-    // Pencil 0 picked up and rubbed over the cat, one move a frame (120 steps of its 236).
-    GamePlaySceneClassGame* a = player.a;
-    const Vec2 cat = harness::worldCentre(a->colourAreas[0]);
-    director.eventDispatcher().touchBegan(0, harness::worldCentre(a->colourPencils[0]));
-    auto rub = [&](int i) {
-      const float dx = i % 2 ? 30.f : -30.f;
-      director.eventDispatcher().touchMoved(0, cat + Vec2{dx, static_cast<float>(i % 7) * 4});
-    };
-    measure(state, director, visit, rub, actions);
-    director.eventDispatcher().touchEnded(0, cat);
-    if (a->colourAreas[0]->getOpacity() != 255 - kFramesPerRun) {
-      state.SkipWithError("the pencil did not rub the cat every frame");
-      break;
-    }
-    state.ResumeTiming();
-  }
-  counters(state, actions);
+  bench::Frames frames(director, visit);
+  GamePlaySceneClassGame* a = nullptr;
+  Vec2 cat;
+  bench::measureStretch(state, frames,
+                        {.frames = kFramesPerRun,
+                         .reach =
+                             [&] {
+                               Player player(director);
+                               if (!player.toColouring()) return false;
+                               // Pencil 0 picked up and rubbed over the cat, one move a frame (120
+                               // steps of its 236).
+                               a = player.a;
+                               cat = harness::worldCentre(a->colourAreas[0]);
+                               director.eventDispatcher().touchBegan(
+                                   0, harness::worldCentre(a->colourPencils[0]));
+                               return true;
+                             },
+                         .unreached = "the colouring page was not reached",
+                         .play =
+                             [&](bench::Frames& f) {
+                               f.run(kFramesPerRun, [&](int i) {
+                                 const float dx = i % 2 ? 30.f : -30.f;
+                                 director.eventDispatcher().touchMoved(
+                                     0, cat + Vec2{dx, static_cast<float>(i % 7) * 4});
+                               });
+                             },
+                         .after =
+                             [&] {
+                               director.eventDispatcher().touchEnded(0, cat);
+                               return a->colourAreas[0]->getOpacity() == 255 - kFramesPerRun;
+                             },
+                         .failed = "the pencil did not rub the cat every frame"});
+  TextureCache::instance().removeAllTextures();
 }
 
 void BM_ClassGameColouringFrame(benchmark::State& state) {

@@ -6,15 +6,11 @@
 #include <benchmark/benchmark.h>
 
 #include <functional>
+#include <optional>
 
 #include "activities/GamePlaySceneSleeping.h"
+#include "bench/ActivityBench.h"
 #include "bench/GameBench.h"
-#include "engine/action/ActionManager.h"
-#include "engine/core/DrawList.h"
-#include "engine/core/Scene.h"
-#include "engine/harness/NodeFinder.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/render/TextureCache.h"
 
 namespace {
 
@@ -25,36 +21,23 @@ constexpr int kFramesPerRun = 120;  // two seconds; the powder needs 181 moves t
 
 void BM_BuildSleeping(benchmark::State& state) {
   GameBench game;
-  for (auto _ : state) {
-    Scene* scene = GamePlaySceneSleeping::createScene();
-    benchmark::DoNotOptimize(scene);
-    AutoreleasePool::shared().drain();
-  }
-  TextureCache::instance().removeAllTextures();
+  bench::buildScenes<GamePlaySceneSleeping>(state);
 }
 BENCHMARK(BM_BuildSleeping)->Unit(benchmark::kMillisecond);
 
 // Plays a fresh scene as a child would, up to the puff's turn.
 class Player {
  public:
-  explicit Player(Director& director) : director_(director) {
+  explicit Player(Director& director) : director_(director), finger_{director} {
     Scene* scene = GamePlaySceneSleeping::createScene();
     director_.replaceScene(scene);
-    for (Node* child : scene->getChildren()) {
-      if (auto* l = dynamic_cast<GamePlaySceneSleeping*>(child)) a = l;
-    }
+    a = bench::activityIn<GamePlaySceneSleeping>(scene);
   }
 
   bool waitFor(const std::function<bool()>& ready, double limit) {
-    for (int f = 0; f < static_cast<int>(limit * 60) && !ready(); ++f) director_.mainLoop();
-    return ready();
+    return bench::waitFor(director_, ready, limit);
   }
-  void tap(const Node* n) {
-    const Vec2 p = harness::worldCentre(n);
-    director_.eventDispatcher().touchBegan(0, p);
-    director_.mainLoop();
-    director_.eventDispatcher().touchEnded(0, p);
-  }
+  void tap(const Node* n) { finger_.tap(n); }
 
   bool toPuff() {
     if (!a || !waitFor([this] { return a->stageButtonReady[0]; }, 4)) return false;
@@ -70,47 +53,42 @@ class Player {
 
  private:
   Director& director_;
+  bench::Finger finger_;
 };
 
 void puffFrames(benchmark::State& state, bool visit) {
   GameBench game;
   Director& director = game.director;
-  director.setDrawingEnabled(false);
-  size_t actions = 0;
-  DrawList list;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Player player(director);
-    if (!player.toPuff()) {
-      state.SkipWithError("the puff's turn was not reached");
-      break;
-    }
-    GamePlaySceneSleeping* a = player.a;
-    const int before = a->faceMask->getOpacity();
-    const Vec2 face = harness::worldCentre(a->faceMask);
-    director.eventDispatcher().touchBegan(0, harness::worldCentre(a->stageButtons[1]));
-    actions = director.actionManager().getNumberOfRunningActions();
-    state.ResumeTiming();
-    for (int i = 0; i < kFramesPerRun; ++i) {
-      director.eventDispatcher().touchMoved(0, face + Vec2{i % 2 ? 8.f : -8.f, 0});
-      director.mainLoop();
-      if (visit) {
-        list.clear();
-        director.visitRunningScene(list);
-        benchmark::DoNotOptimize(list);
-      }
-    }
-    state.PauseTiming();
-    director.eventDispatcher().touchEnded(0, face);
-    if (a->faceMask->getOpacity() != before + kFramesPerRun) {
-      state.SkipWithError("the puff did not powder the face every frame");
-      break;
-    }
-    state.ResumeTiming();
-  }
-  state.counters["frame"] = benchmark::Counter(
-      kFramesPerRun, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["actions"] = static_cast<double>(actions);
+  bench::Frames frames(director, visit);
+  std::optional<Player> player;
+  int before = 0;
+  Vec2 face;
+  bench::measureStretch(
+      state, frames,
+      {.frames = kFramesPerRun,
+       .reach =
+           [&] {
+             player.emplace(director);
+             if (!player->toPuff()) return false;
+             before = player->a->faceMask->getOpacity();
+             face = harness::worldCentre(player->a->faceMask);
+             director.eventDispatcher().touchBegan(
+                 0, harness::worldCentre(player->a->stageButtons[1]));
+             return true;
+           },
+       .unreached = "the puff's turn was not reached",
+       .play =
+           [&](bench::Frames& f) {
+             f.run(kFramesPerRun, [&](int i) {
+               director.eventDispatcher().touchMoved(0, face + Vec2{i % 2 ? 8.f : -8.f, 0});
+             });
+           },
+       .after =
+           [&] {
+             director.eventDispatcher().touchEnded(0, face);
+             return player->a->faceMask->getOpacity() == before + kFramesPerRun;
+           },
+       .failed = "the puff did not powder the face every frame"});
   TextureCache::instance().removeAllTextures();
 }
 

@@ -4,11 +4,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/GameBench.h"
-#include "engine/core/Log.h"
+#include "bench/QuietPromotion.h"
 #include "engine/core/Scene.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/net/HttpClient.h"
-#include "engine/render/TextureCache.h"
 #include "promo/exitMenu.h"
 #include "shell/GamePlaySceneSelection.h"
 
@@ -18,7 +16,7 @@ using namespace engine;
 
 void BM_BuildExitDialog(benchmark::State& state) {
   GameBench game;
-  log::setQuiet(true);
+  bench::QuietPromotion quiet;
   Scene* host = Scene::create();
   Layer* layer = Layer::create();
   host->addChild(layer);
@@ -31,16 +29,13 @@ void BM_BuildExitDialog(benchmark::State& state) {
     game.director.mainLoop();  // the failed feed requests come back (no server)
     state.ResumeTiming();
   }
-  net::HttpClient::destroyInstance();
-  TextureCache::instance().removeAllTextures();
-  log::setQuiet(false);
 }
 BENCHMARK(BM_BuildExitDialog)->Unit(benchmark::kMicrosecond);
 
 // One frame of the map after a back key: the dialog comes in, or goes out, every other frame.
 void BM_MapFrameAfterTheBackKey(benchmark::State& state) {
   GameBench game;
-  log::setQuiet(true);
+  bench::QuietPromotion quiet;
   Director& director = game.director;
   director.setDrawingEnabled(false);
   director.runWithScene(tumbleberry::GamePlaySceneSelection::createScene());
@@ -52,9 +47,6 @@ void BM_MapFrameAfterTheBackKey(benchmark::State& state) {
     state.ResumeTiming();
     director.mainLoop();
   }
-  net::HttpClient::destroyInstance();
-  TextureCache::instance().removeAllTextures();
-  log::setQuiet(false);
 }
 BENCHMARK(BM_MapFrameAfterTheBackKey)->Unit(benchmark::kMicrosecond);
 

@@ -6,11 +6,9 @@
 
 #include "assets/manifest/MainAd.h"
 #include "bench/GameBench.h"
-#include "engine/core/Log.h"
+#include "bench/QuietPromotion.h"
 #include "engine/core/Scene.h"
 #include "engine/layout/Timeline.h"
-#include "engine/net/HttpClient.h"
-#include "engine/render/TextureCache.h"
 #include "promo/mainAd.h"
 #include "shell/MainMenu.h"
 
@@ -20,7 +18,7 @@ using namespace engine;
 
 void BM_BuildPromotionPanel(benchmark::State& state) {
   GameBench game;
-  log::setQuiet(true);
+  bench::QuietPromotion quiet;
   Scene* host = Scene::create();
   Layer* layer = Layer::create();
   host->addChild(layer);
@@ -37,16 +35,13 @@ void BM_BuildPromotionPanel(benchmark::State& state) {
     panel->removeFromParent();
     AutoreleasePool::shared().drain();
   }
-  net::HttpClient::destroyInstance();
-  TextureCache::instance().removeAllTextures();
-  log::setQuiet(false);
 }
 BENCHMARK(BM_BuildPromotionPanel)->Unit(benchmark::kMicrosecond);
 
 // The menu's frames while its panel's pane comes in and goes out, again and again.
 void BM_MainMenuFrameWithThePane(benchmark::State& state) {
   GameBench game;
-  log::setQuiet(true);
+  bench::QuietPromotion quiet;
   Director& director = game.director;
   director.setDrawingEnabled(false);
   director.runWithScene(tumbleberry::MainMenu::createScene());
@@ -65,9 +60,6 @@ void BM_MainMenuFrameWithThePane(benchmark::State& state) {
     if (frame++ % 60 == 0) panel->policyTimeline->play(clips[(frame / 60) % 2], false);
     director.mainLoop();
   }
-  net::HttpClient::destroyInstance();
-  TextureCache::instance().removeAllTextures();
-  log::setQuiet(false);
 }
 BENCHMARK(BM_MainMenuFrameWithThePane)->Unit(benchmark::kMicrosecond);
 

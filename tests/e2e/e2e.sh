@@ -13,6 +13,47 @@ play() {  # play SCRIPT TRACE [more options]
   "$game" --headless --data-dir "$work/data" --script "$script" --trace "$trace" "$@"
 }
 
+no_asset_errors() {  # no_asset_errors TRACE: every file, node and clip asked for was there
+  if grep -q '"kind":"asset-error"' "$1"; then
+    fail "asset errors: $(grep '"kind":"asset-error"' "$1" | head -5)"
+  fi
+}
+
+is_photo() {  # is_photo FILE: a 960 x 640 PNG
+  [ "$(head -c 8 "$1" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
+    || fail "the photo is not a PNG"
+  local size
+  size=$(od -An -tu1 -j16 -N8 "$1" | tr -s ' ' | sed 's/^ //')
+  [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
+}
+
+into_from_the_map() {  # into_from_the_map BUTTON SCENE: the script lines from the main menu
+  printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\n'
+  # The map's exit dialog holds its touches for its first 3 s.
+  printf 'until setting key=touchState value=true 3\npress @%s\n' "$1"
+  printf 'release 480 600\nuntil scene %s 2\n' "$2"
+}
+
+# alone NN SCENE SHOT ENTRY [CHECKS]: activity NN played alone. Launch, ENTRY (the script
+# lines from the main menu into it), its autoplay script from the line after its own `until
+# scene SCENE` (the lines before come from the previous activity's overlay), then the
+# overlay's replay, which must start it again, and CHECKS (script lines). No asset may be
+# missing, and the screenshot SHOT.png of its overlay must be there.
+alone() {
+  local n=$1 scene=$2 shot=$3 entry=$4 checks=${5:-}
+  {
+    cat "$scripts/launch.script"
+    printf '%s\n' "$entry"
+    sed -n "/^until scene $scene/,\$p" "$scripts/activity$n.script" | tail -n +2
+    printf 'tap @replay\nuntil scene %s 3\n' "$scene"
+    [ -z "$checks" ] || printf '%s\n' "$checks"
+  } >"$work/a$n.script"
+  play "$work/a$n.script" "$work/t.jsonl" --screenshots "$work/shots" \
+    || fail "activity$n.script failed"
+  no_asset_errors "$work/t.jsonl"
+  [ -s "$work/shots/$shot.png" ] || fail "no picture of the overlay"
+}
+
 case $case_name in
   usage)
     "$game" --no-such-option 2>"$work/err"; status=$?
@@ -72,9 +113,7 @@ case $case_name in
     "$game" --headless --autoplay --data-dir "$work/data" --trace "$work/t.jsonl" \
       || fail "autoplay failed"
     # Every file, node and clip the scenes ask for on the way exists.
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
+    no_asset_errors "$work/t.jsonl"
     grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' "$work/t.jsonl" \
       || fail "the autoplay did not reach the level-complete overlay"
     ;;
@@ -89,44 +128,20 @@ case $case_name in
       >"$work/scripts/autoplay.list"
     TUMBLEBERRY_SCRIPTS="$work/scripts" "$game" --headless --autoplay --data-dir "$work/data" \
       --trace "$work/t.jsonl" || fail "activity 3 failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
+    no_asset_errors "$work/t.jsonl"
     grep -q '"kind":"capture","file":"GalleryImageName.png","result":true' "$work/t.jsonl" \
       || fail "no photo was taken"
-    photo="$work/data/GalleryImageName.png"
-    [ "$(head -c 8 "$photo" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
-      || fail "the photo is not a PNG"
-    size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
-    [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
+    is_photo "$work/data/GalleryImageName.png"
     ;;
   activity07)
-    # Activity 7 alone: launch, the map's seventh button, then its autoplay script without the
-    # two lines that come from activity 6's overlay; its overlay's replay starts it again, so
-    # the overlay carries the number 7.
-    { cat "$scripts/launch.script" "$here/map07.script"
-      tail -n +3 "$scripts/activity07.script"
-      printf 'tap @replay\nuntil scene GamePlaySceneEating 3\n'
-    } >"$work/a7.script"
-    play "$work/a7.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 7 failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
-    [ -s "$work/shots/a7-18-level-complete.png" ] || fail "no picture of the overlay"
+    # Activity 7 alone, in by the map's seventh button; its overlay's replay starts it again,
+    # so the overlay carries the number 7.
+    alone 07 GamePlaySceneEating a7-18-level-complete "$(cat "$here/map07.script")"
     ;;
   activity08)
-    # Activity 8 alone: launch, the map's eighth button, then its autoplay script without the
-    # two lines that come from activity 7's overlay; its overlay's replay starts it again, so
-    # the overlay carries the number 8.
-    { cat "$scripts/launch.script" "$here/map08.script"
-      sed -n '/^until scene GamePlaySceneCooking/,$p' "$scripts/activity08.script" | tail -n +2
-      printf 'tap @replay\nuntil scene GamePlaySceneCooking 3\n'
-    } >"$work/a8.script"
-    play "$work/a8.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 8 failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
-    [ -s "$work/shots/a8-28-level-complete.png" ] || fail "no picture of the overlay"
+    # Activity 8 alone, in by the map's eighth button; its overlay's replay starts it again,
+    # so the overlay carries the number 8.
+    alone 08 GamePlaySceneCooking a8-28-level-complete "$(cat "$here/map08.script")"
     ;;
   activity10)
     # Activity 10 alone: launch, the map's tenth button, its autoplay script without the two
@@ -137,15 +152,9 @@ case $case_name in
       cat "$here/activity10-exit.script"
     } >"$work/a10.script"
     play "$work/a10.script" "$work/t.jsonl" --screenshots "$work/shots" || fail "activity 10 failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
+    no_asset_errors "$work/t.jsonl"
     [ -s "$work/shots/a10-20-photo.png" ] || fail "no picture of the photo scene"
-    photo="$work/data/GalleryImageName.png"
-    [ "$(head -c 8 "$photo" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] \
-      || fail "the photo is not a PNG"
-    size=$(od -An -tu1 -j16 -N8 "$photo" | tr -s ' ' | sed 's/^ //')
-    [ "$size" = "0 0 3 192 0 0 2 128" ] || fail "the photo is not 960 x 640: $size"
+    is_photo "$work/data/GalleryImageName.png"
     ;;
   record_replay)
     # A person plays in a real window (Xvfb, xdotool's clicks); the recording, replayed
@@ -199,89 +208,31 @@ case $case_name in
       awk '/^[[:space:]]*(#|$)/ {print; next} n < 2 {n++; next} {print}' \
         "$scripts/activity02.script"; } >"$work/spa.script"
     play "$work/spa.script" "$work/t.jsonl" || fail "the spa's script failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
+    no_asset_errors "$work/t.jsonl"
     sed -n '/"name":"GamePlaySceneSpa","phase":"ready"/,$p' "$work/t.jsonl" \
       | grep -q '"file":"levelUpMenu.csb","node":"[^"]*","clip":"inComingSE"' \
       || fail "the spa did not reach its level-complete overlay"
     ;;
   activity04)
-    # Activity 4 alone: launch, the map's fourth button, then its autoplay script without the
-    # two lines that come from activity 3's overlay; it must end on activity 4's own overlay,
-    # whose replay starts activity 4 again.
-    {
-      cat "$scripts/launch.script"
-      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\n'
-      # The map's exit dialog holds its touches for its first 3 s.
-      printf 'until setting key=touchState value=true 3\npress @button3\n'
-      printf 'release 480 600\nuntil scene GamePlaySceneItemFinding 2\n'
-      sed -n '/^until scene GamePlaySceneItemFinding/,$p' "$scripts/activity04.script" | tail -n +2
-      printf 'tap @replay\nuntil scene GamePlaySceneItemFinding 3\n'
-    } >"$work/a4.script"
-    play "$work/a4.script" "$work/t.jsonl" --screenshots "$work/shots" \
-      || fail "activity04.script failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
-    [ -s "$work/shots/a4-17-level-complete.png" ] || fail "no picture of the overlay"
+    # Activity 4 alone, in by the map's fourth button.
+    alone 04 GamePlaySceneItemFinding a4-17-level-complete \
+      "$(into_from_the_map button3 GamePlaySceneItemFinding)"
     ;;
   activity05)
-    # Activity 5 alone: launch, the map's fifth button, then its autoplay script without the
-    # two lines that come from activity 4's overlay. It must end on activity 5's own overlay,
-    # whose replay (the overlay's activity number) starts activity 5 again.
-    {
-      cat "$scripts/launch.script"
-      cat "$here/to-activity05.script"
-      tail -n +3 "$scripts/activity05.script"
-      printf 'tap @replay\nuntil scene GamePlaySceneClassRoom 3\n'
-    } >"$work/a5.script"
-    play "$work/a5.script" "$work/t.jsonl" --screenshots "$work/shots" \
-      || fail "activity05.script failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
-    [ -s "$work/shots/a5-22-level-complete.png" ] || fail "no picture of the overlay"
+    # Activity 5 alone, in by the map's fifth button; the overlay's replay goes by the
+    # overlay's activity number.
+    alone 05 GamePlaySceneClassRoom a5-22-level-complete "$(cat "$here/to-activity05.script")"
     ;;
   activity06)
-    # Activity 6 alone: launch, the map's sixth button, then its autoplay script without the
-    # two lines that come from activity 5's overlay; it must end on activity 6's own overlay,
-    # whose replay starts activity 6 again.
-    {
-      cat "$scripts/launch.script"
-      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\n'
-      # The map's exit dialog holds its touches for its first 3 s.
-      printf 'until setting key=touchState value=true 3\npress @button5\n'
-      printf 'release 480 600\nuntil scene GamePlaySceneClassGame 2\n'
-      sed -n '/^until scene GamePlaySceneClassGame/,$p' "$scripts/activity06.script" | tail -n +2
-      printf 'tap @replay\nuntil scene GamePlaySceneClassGame 3\n'
-    } >"$work/a6.script"
-    play "$work/a6.script" "$work/t.jsonl" --screenshots "$work/shots" \
-      || fail "activity06.script failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
-    [ -s "$work/shots/a6-26-level-complete.png" ] || fail "no picture of the overlay"
+    # Activity 6 alone, in by the map's sixth button.
+    alone 06 GamePlaySceneClassGame a6-26-level-complete \
+      "$(into_from_the_map button5 GamePlaySceneClassGame)"
     ;;
   activity09)
-    # Activity 9 alone: launch, the map's ninth button, then its autoplay script without the
-    # two lines that come from activity 8's overlay; it must end on activity 9's own overlay,
-    # with the chosen dress and cap stored for bedtime, and its replay starts activity 9 again.
-    {
-      cat "$scripts/launch.script"
-      printf 'tap @Play\nuntil scene GamePlaySceneSelection 2\n'
-      # The map's exit dialog holds its touches for its first 3 s.
-      printf 'until setting key=touchState value=true 3\npress @button8\n'
-      printf 'release 480 600\nuntil scene GamePlaySceneSleeping 2\n'
-      sed -n '/^until scene GamePlaySceneSleeping/,$p' "$scripts/activity09.script" | tail -n +2
-      printf 'tap @replay\nuntil scene GamePlaySceneSleeping 3\nexpect setting DressSelect 0\n'
-    } >"$work/a9.script"
-    play "$work/a9.script" "$work/t.jsonl" --screenshots "$work/shots" \
-      || fail "activity09.script failed"
-    if grep -q '"kind":"asset-error"' "$work/t.jsonl"; then
-      fail "asset errors: $(grep '"kind":"asset-error"' "$work/t.jsonl" | head -5)"
-    fi
-    [ -s "$work/shots/a9-18-level-complete.png" ] || fail "no picture of the overlay"
+    # Activity 9 alone, in by the map's ninth button, with the chosen dress and cap stored
+    # for bedtime.
+    alone 09 GamePlaySceneSleeping a9-18-level-complete \
+      "$(into_from_the_map button8 GamePlaySceneSleeping)" 'expect setting DressSelect 0'
     ;;
   *)
     fail "unknown case"

@@ -2,23 +2,7 @@
 # End to end, the exit dialog: exit.sh CASE GAME SERVER WORK_DIR THIS_DIR
 # The back key on the map, in an activity and in the photo scene, with the sample promotion
 # server and without one; "yes" ending the game with every setting on disk.
-set -uo pipefail
-case_name=$1 game=$2 server=$3 work=$4 here=$5
-rm -rf "$work" && mkdir -p "$work"
-export TUMBLEBERRY_URL_OPENER=true
-server_pid=
-trap '[ -n "$server_pid" ] && kill $server_pid 2>/dev/null' EXIT
-
-fail() { echo "e2e $case_name: $*" >&2; exit 1; }
-
-start_server() {
-  rm -f "$work/port"
-  "$server" --quiet --port-file "$work/port" >"$work/server.log" 2>&1 &
-  server_pid=$!
-  for _ in $(seq 100); do [ -s "$work/port" ] && break; sleep 0.05; done
-  [ -s "$work/port" ] || fail "the promotion server did not start: $(cat "$work/server.log")"
-  url="http://127.0.0.1:$(cat "$work/port")"
-}
+. "$(dirname "$0")/with-server.sh"
 
 play() {  # play SCRIPT TRACE [more options]
   local script=$1 trace=$2

@@ -10,9 +10,12 @@
 
 #include "engine/core/Scene.h"
 #include "engine/harness/NodeFinder.h"
+#include "engine/input/Menu.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "shell/LevelUp.h"
 #include "tests/scene/GameFixture.h"
+#include "tests/scene/PoseChecks.h"
 
 namespace tumbleberry::testing {
 
@@ -57,6 +60,77 @@ class ActivityFixture : public GameFixture {
       frames(1);
     }
     release(p);
+  }
+
+  // A drag that ends away from every target: the finger down at `from` and, a frame later,
+  // moved to `away`, where it stays a frame.
+  void holdAway(engine::Vec2 from, engine::Vec2 away) {
+    press(from);
+    frames(1);
+    moveTo(away);
+    frames(1);
+  }
+  // The trace marked, then the finger lifted at `p` or, `cancelled`, its touch cancelled
+  // there; the time of the mark.
+  double markAndLetGo(engine::Vec2 p, bool cancelled) {
+    mark();
+    const double t0 = now();
+    if (cancelled) {
+      events().touchCancelled(0, p);
+    } else {
+      release(p);
+    }
+    return t0;
+  }
+
+  // What a finger going down on `control` moves below `tree` at once, leaving out the nodes
+  // named in `skip` (PoseChecks.h); the finger is lifted again afterwards. A press that
+  // replays a clip or pauses a timeline at a rest pose moves nothing.
+  std::vector<std::string> movedByPress(engine::Node* tree, const engine::Node* control,
+                                        const std::vector<std::string>& skip,
+                                        PoseRules rules = {}) {
+    const auto before = poseOf(tree);
+    press(at(control));
+    const auto after = poseOf(tree);
+    release(at(control));
+    return poseDifferences(before, after, skip, rules);
+  }
+
+  // A stage's timing as a table: what each row expects, `at` seconds after the stage's start,
+  // and when it was seen since `mark()`.
+  struct Due {
+    double at;
+    std::vector<double> seen;
+    const char* what;
+  };
+  // Each row's event seen once, at the frame end it falls due after `t0`.
+  static void expectEachOnceAt(double t0, const std::vector<Due>& table) {
+    for (const Due& e : table) {
+      ASSERT_EQ(e.seen.size(), 1u) << e.what;
+      EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
+    }
+  }
+
+  // The level-complete overlay over the activity; null until it has come.
+  LevelUp* overlay() const {
+    for (engine::Node* c : a->getChildren()) {
+      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
+    }
+    return nullptr;
+  }
+  // The activity handed over to its level-complete overlay: the overlay on top, with the
+  // activity's number, the activity's home, next and sound buttons hidden, and no asset
+  // missing on the way.
+  void expectTheOverlayTookOver(int activityNumber) {
+    LevelUp* levelUp = overlay();
+    ASSERT_NE(levelUp, nullptr) << "no level-complete overlay";
+    EXPECT_EQ(levelUp->activityNumber, activityNumber);
+    EXPECT_EQ(levelUp->getLocalZOrder(), 20);
+    EXPECT_TRUE(a->handedOver());
+    EXPECT_FALSE(a->homeButton->isVisible());
+    EXPECT_FALSE(a->nextButton->isVisible());
+    EXPECT_FALSE(a->soundMenu->isVisible());
+    EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
   }
 
   // --- the trace since `mark()` (GameFixture)

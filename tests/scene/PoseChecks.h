@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 
 namespace tumbleberry::testing {
 
@@ -19,7 +21,8 @@ struct Look {
   float scaleX, scaleY, rotation;
   bool visible;
   int opacity;
-  bool shown;  // it and every node above it (up to the root walked) are visible
+  bool shown;           // it and every node above it (up to the root walked) are visible
+  std::string picture;  // a sprite's texture
 };
 
 // Every node below `root` by its path of names.
@@ -28,20 +31,35 @@ inline std::map<std::string, Look> poseOf(engine::Node* root) {
   std::function<void(engine::Node*, const std::string&, bool)> walk =
       [&](engine::Node* n, const std::string& path, bool parentShown) {
         const bool shown = parentShown && n->isVisible();
-        out[path] = {n->getPosition(), n->getScaleX(),  n->getScaleY(), n->getRotation(),
-                     n->isVisible(),   n->getOpacity(), shown};
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(n);
+        out[path] = {n->getPosition(),
+                     n->getScaleX(),
+                     n->getScaleY(),
+                     n->getRotation(),
+                     n->isVisible(),
+                     n->getOpacity(),
+                     shown,
+                     sprite && sprite->getTexture() ? sprite->getTexture()->path() : ""};
         for (engine::Node* c : n->getChildren()) walk(c, path + "/" + c->getName(), shown);
       };
   walk(root, root->getName(), true);
   return out;
 }
 
+// What counts as looking different besides place, scale, turn, visibility and opacity.
+struct PoseRules {
+  // A node hidden in both poses cannot be seen to move; a test may hold it still all the same.
+  bool countHidden = false;
+  // A sprite showing another picture (a talking mouth loops through its shapes).
+  bool comparePictures = false;
+};
+
 // The paths that differ between two poses, leaving out the nodes named in `skip` (and what
 // lies below them): a loop the press itself stops, or a node the scene's code changes then.
-// A node hidden in both poses cannot be seen to move, so it does not count.
 inline std::vector<std::string> poseDifferences(const std::map<std::string, Look>& before,
                                                 const std::map<std::string, Look>& after,
-                                                const std::vector<std::string>& skip) {
+                                                const std::vector<std::string>& skip,
+                                                PoseRules rules = {}) {
   std::vector<std::string> out;
   for (const auto& entry : before) {
     const std::string& path = entry.first;
@@ -56,11 +74,12 @@ inline std::vector<std::string> poseDifferences(const std::map<std::string, Look
       continue;
     }
     const Look& c = found->second;
-    if (!b.shown && !c.shown) continue;
+    if (!rules.countHidden && !b.shown && !c.shown) continue;
     const bool same = b.position.distance(c.position) < 0.01f && b.visible == c.visible &&
                       b.opacity == c.opacity && std::abs(b.rotation - c.rotation) < 0.01f &&
                       std::abs(b.scaleX - c.scaleX) < 1e-3f &&
-                      std::abs(b.scaleY - c.scaleY) < 1e-3f;
+                      std::abs(b.scaleY - c.scaleY) < 1e-3f &&
+                      (!rules.comparePictures || b.picture == c.picture);
     if (!same) out.push_back(path);
   }
   return out;

@@ -72,6 +72,11 @@ class FirstDayFixture : public ActivityFixture<GamePlaySceneFirstDaySchool> {
   engine::Vec2 target(int i) const { return at(a->answerTargets[i]); }
   void toStarStep() {
     toChalk();
+    chalkTheAnswers();
+  }
+  // From the chalk: the chalk dragged to the answers' boxes as the quiz takes them, each drag
+  // as soon as it may be, up to the star step's button.
+  void chalkTheAnswers() {
     dragChalkTo(target(0));
     runUntil(clipEvent("ChockAni"), 4);
     dragChalkTo(target(1));

@@ -35,17 +35,8 @@ TEST_F(FirstDayChalkTest, ReleasedAwayTheChalkGoesHomeAndTheHintComesBack) {
   toChalk();
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(a->chalkNode));
-    frames(1);
-    moveTo({400, 120});
-    frames(1);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, {400, 120});
-    } else {
-      release({400, 120});
-    }
+    holdAway(at(a->chalkNode), {400, 120});
+    const double t0 = markAndLetGo({400, 120}, cancelled);
     EXPECT_EQ(a->chalkNode->getPosition(), kChalkHome);
     EXPECT_EQ(a->chalkDragging, (std::array<bool, 3>{}));
     EXPECT_EQ(a->chalkPhaseActive, (std::array<bool, 3>{true, false, false}));

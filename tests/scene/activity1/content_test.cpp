@@ -2,15 +2,14 @@
 // big enough for a finger, every clip there and short enough for the wait after it, and every
 // frame at which the scene replays or pauses a timeline a true rest pose.
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/layout/Layout.h"
 #include "engine/layout/Timeline.h"
+#include "tests/scene/ContentChecks.h"
+#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity1/FirstDayFixture.h"
 
@@ -23,38 +22,35 @@ class FirstDayContentTest : public FirstDayFixture {};
 
 TEST_F(FirstDayContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"clockNode", a->clockNode},
-      {"cloudTimeline", a->cloudTimeline},
-      {"flowerTimeline", a->flowerTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"seatedGirlFaceTimeline", a->seatedGirlFaceTimeline},
-      {"popUpTimelines[0]", a->popUpTimelines[0]},
-      {"popUpTimelines[1]", a->popUpTimelines[1]},
-      {"part2Timeline", a->part2Timeline},
-      {"dreamTimeline", a->dreamTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"teacherFaceTimeline", a->teacherFaceTimeline},
-      {"cardTimeline", a->cardTimeline},
-      {"quizTimeline", a->quizTimeline},
-      {"coatBodyPart", a->coatBodyPart},
-      {"leftArmTopPart", a->leftArmTopPart},
-      {"leftArmCenterPart", a->leftArmCenterPart},
-      {"rightArmTopPart", a->rightArmTopPart},
-      {"rightArmCenterPart", a->rightArmCenterPart},
-      {"idCardNode", a->idCardNode},
-      {"chalkNode", a->chalkNode},
-      {"penNode", a->penNode},
-      {"coatPreview", a->coatPreview},
-      {"movingBoard", a->movingBoard},
-      {"classBoard", a->classBoard},
-      {"movingStar", a->movingStar},
-      {"quizStar", a->quizStar},
-      {"quizHintParticle", a->quizHintParticle},
-      {"handPointer", a->handPointer},
-      {"completionParticle", a->completionParticle},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"clockNode", a->clockNode},
+                  {"cloudTimeline", a->cloudTimeline},
+                  {"flowerTimeline", a->flowerTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"seatedGirlFaceTimeline", a->seatedGirlFaceTimeline},
+                  {"popUpTimelines[0]", a->popUpTimelines[0]},
+                  {"popUpTimelines[1]", a->popUpTimelines[1]},
+                  {"part2Timeline", a->part2Timeline},
+                  {"dreamTimeline", a->dreamTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"teacherFaceTimeline", a->teacherFaceTimeline},
+                  {"cardTimeline", a->cardTimeline},
+                  {"quizTimeline", a->quizTimeline},
+                  {"coatBodyPart", a->coatBodyPart},
+                  {"leftArmTopPart", a->leftArmTopPart},
+                  {"leftArmCenterPart", a->leftArmCenterPart},
+                  {"rightArmTopPart", a->rightArmTopPart},
+                  {"rightArmCenterPart", a->rightArmCenterPart},
+                  {"idCardNode", a->idCardNode},
+                  {"chalkNode", a->chalkNode},
+                  {"penNode", a->penNode},
+                  {"coatPreview", a->coatPreview},
+                  {"movingBoard", a->movingBoard},
+                  {"classBoard", a->classBoard},
+                  {"movingStar", a->movingStar},
+                  {"quizStar", a->quizStar},
+                  {"quizHintParticle", a->quizHintParticle},
+                  {"handPointer", a->handPointer},
+                  {"completionParticle", a->completionParticle}});
   for (int i = 0; i < 4; ++i) EXPECT_NE(a->stepButtons[i], nullptr) << "step button " << i;
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   EXPECT_EQ(a->chalkNode->getPosition(), engine::Vec2(52.05f, 197.15f));
@@ -65,94 +61,41 @@ TEST_F(FirstDayContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(FirstDayContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"clock", a->clockNode},
-                                                         {"chalk", a->chalkNode},
-                                                         {"pen", a->penNode},
-                                                         {"ans1", a->answerTargets[0]},
-                                                         {"ans2", a->answerTargets[1]},
-                                                         {"selectans1", a->answerButtons[0]},
-                                                         {"selectans2", a->answerButtons[1]}};
+  Touchables controls = {{"clock", a->clockNode},
+                         {"chalk", a->chalkNode},
+                         {"pen", a->penNode},
+                         {"ans1", a->answerTargets[0]},
+                         {"ans2", a->answerTargets[1]},
+                         {"selectans1", a->answerButtons[0]},
+                         {"selectans2", a->answerButtons[1]}};
   for (int i = 0; i < 4; ++i) controls.push_back({"step " + std::to_string(i), a->stepButtons[i]});
   for (const ItemGrid* g : {&a->coatControls, &a->boardControls, &a->starControls}) {
-    for (Node* n : g->items) controls.push_back({n->getName(), n});
-    controls.push_back({"page 1", g->pageButtons[0]});
-    controls.push_back({"page 2", g->pageButtons[1]});
-    controls.push_back({"close", g->closeButton});
+    addGridControls(controls, *g);
   }
-  for (const auto& [name, n] : controls) {
-    ASSERT_NE(n, nullptr) << name;
-    EXPECT_GE(n->getContentSize().width, 64) << name;
-    EXPECT_GE(n->getContentSize().height, 64) << name;
-  }
+  expectFingerSized(controls, Measure::AsDrawn);
 }
 
 TEST_F(FirstDayContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages: the bodies breathing, the flowers, the hand's hint.
-  const std::pair<engine::Timeline*, const char*> loops[] = {
-      {a->flowerTimeline, "flowerAni"},      {a->mommyBodyTimeline, "Breath"},
-      {a->seatedGirlBodyTimeline, "Breath"}, {a->girlBodyTimeline, "Breath"},
-      {a->teacherBodyTimeline, "Breath"},    {a->handPointerTimeline, "HandPointerAni1"}};
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->mommyBodyTimeline, "Breath"},
+                    {a->seatedGirlBodyTimeline, "Breath"},
+                    {a->girlBodyTimeline, "Breath"},
+                    {a->teacherBodyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandPointerAni1"}});
 }
 
 // --- rest poses: posing a timeline where the scene replays or pauses it moves nothing.
-
-struct Look {
-  engine::Vec2 position;
-  float scaleX, scaleY, rotation;
-  bool visible;
-  int opacity;
-};
-
-std::map<std::string, Look> snapshot(Node* root) {
-  std::map<std::string, Look> out;
-  std::function<void(Node*, const std::string&)> walk = [&](Node* n, const std::string& path) {
-    out[path] = {n->getPosition(), n->getScaleX(), n->getScaleY(),
-                 n->getRotation(), n->isVisible(), n->getOpacity()};
-    for (Node* c : n->getChildren()) walk(c, path + "/" + c->getName());
-  };
-  walk(root, root->getName());
-  return out;
-}
-
-// Differences between two snapshots, leaving out the nodes named in `skip` (and what lies
-// below them): a loop the press itself stops, or a node the scene's code changes at the press.
-std::vector<std::string> differences(const std::map<std::string, Look>& before,
-                                     const std::map<std::string, Look>& after,
-                                     const std::vector<std::string>& skip) {
-  std::vector<std::string> out;
-  for (const auto& entry : before) {
-    const std::string& path = entry.first;
-    const Look& b = entry.second;
-    const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
-      return path.find("/" + s) != std::string::npos;
-    });
-    if (skipped) continue;
-    const Look& c = after.at(path);
-    const bool same = b.position.distance(c.position) < 0.01f && b.visible == c.visible &&
-                      b.opacity == c.opacity && std::abs(b.rotation - c.rotation) < 0.01f &&
-                      std::abs(b.scaleX - c.scaleX) < 1e-3f &&
-                      std::abs(b.scaleY - c.scaleY) < 1e-3f;
-    if (!same) out.push_back(path);
-  }
-  return out;
-}
 
 TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
   using Diff = std::vector<std::string>;
   toSchool();
   // Stage by stage: the look of the school part just before a press, and just after the
   // press has posed the timeline and started the clip (no frame in between).
+  // Hidden nodes count too: none of them may move either.
   auto pressAndCompare = [&](Node* control, const std::string& pulsing) {
-    const auto before = snapshot(a->part2Node);
-    press(at(control));
-    const auto after = snapshot(a->part2Node);
-    release(at(control));
-    return differences(before, after, {pulsing, "cirlclestar"});
+    return movedByPress(a->part2Node, control, {pulsing, "cirlclestar"}, {.countHidden = true});
   };
   EXPECT_EQ(pressAndCompare(a->stepButtons[0], "btn1"), Diff{});  // frame 70
   runUntil(armed("coatGrid"), 2);
@@ -171,24 +114,18 @@ TEST_F(FirstDayContentTest, ReplayFramesAreRestPosesOfTheSchoolPart) {
   EXPECT_EQ(pressAndCompare(a->answerButtons[1], "selectans2"), Diff{});  // 340
   runUntil(clipEvent("ChockAni"), 4);
   // Picking the chalk up pauses the school part at 580.
-  const auto before = snapshot(a->part2Node);
-  press(at(a->chalkNode));
-  EXPECT_EQ(differences(before, snapshot(a->part2Node), {"btn4", "HandPointer"}), Diff{});
-  release(at(a->chalkNode));
+  EXPECT_EQ(
+      movedByPress(a->part2Node, a->chalkNode, {"btn4", "HandPointer"}, {.countHidden = true}),
+      Diff{});
   run(0.5);
-  dragChalkTo(target(0));
-  runUntil(clipEvent("ChockAni"), 4);
-  dragChalkTo(target(1));
-  runUntil(clipEvent("ChockAni"), 9);
-  dragChalkTo(target(1));
-  runUntil(clipEvent("btnAni5"), 6);
+  chalkTheAnswers();
   EXPECT_EQ(pressAndCompare(a->stepButtons[3], "btn5"), Diff{});  // 640
 }
 
 TEST_F(FirstDayContentTest, TheWakeUpFrameIsARestPoseOfTheBedroom) {
   run(3.0);
   auto bedroom = [&] {
-    auto s = snapshot(a->rootNode);
+    auto s = poseOf(a->rootNode);
     std::erase_if(s, [](const auto& e) {
       // The ringing clock stops where it is; the school part has its own test.
       return e.first.find("/clock") != std::string::npos ||
@@ -200,7 +137,7 @@ TEST_F(FirstDayContentTest, TheWakeUpFrameIsARestPoseOfTheBedroom) {
   const auto before = bedroom();
   press(at(a->clockNode));
   const auto after = bedroom();
-  EXPECT_EQ(differences(before, after, {}), std::vector<std::string>{});
+  EXPECT_EQ(poseDifferences(before, after, {}, {.countHidden = true}), std::vector<std::string>{});
 }
 
 }  // namespace

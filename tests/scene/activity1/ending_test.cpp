@@ -7,7 +7,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/store/Settings.h"
 #include "framework/Music.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity1/FirstDayFixture.h"
 
 namespace tumbleberry::testing {
@@ -47,17 +46,7 @@ TEST_F(FirstDayEndingTest, TheStarGoesOnTheBoardAndTheDayEndsWithTheOverlay) {
   run(2.0);
   // The overlay comes at 15.5 s and starts its own entrance a frame later.
   EXPECT_NEAR(first(clip("inComingSE", "levelUpMenu.csb")), due(t0 + 15.5) + 1 / 60.0, 1e-9);
-  LevelUp* overlay = nullptr;
-  for (engine::Node* c : a->getChildren()) {
-    if (auto* l = dynamic_cast<LevelUp*>(c)) overlay = l;
-  }
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->getLocalZOrder(), 20);
-  EXPECT_EQ(overlay->activityNumber, 1);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(1);
 }
 
 TEST_F(FirstDayEndingTest, HomeStoresOneAndLeavesForTheMap) {

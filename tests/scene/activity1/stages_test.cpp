@@ -39,12 +39,7 @@ TEST_F(FirstDayStagesTest, WakingUpRunsTheBedroomSequenceToTheFirstStepButton) {
   tapNode(a->clockNode);  // a second tap is not a second wake-up
   runUntil(clipEvent("btnAni1"), 16);
   EXPECT_EQ(clip("GirlWakeUp").size(), 1u);
-  struct Expected {
-    double at;
-    std::vector<double> seen;
-    const char* what;
-  };
-  const Expected table[] = {
+  const std::vector<Due> table = {
       {1.5, clip("PopUpcome", "FirstSchoolPopUp1.csb"), "mother's bubble"},
       {1.5, clip("PopUpeye", "FirstMommy.csb"), "mother's face"},
       {2.1666, effect("sounds/1stlevel/popup1.mp3"), "mother speaks"},
@@ -63,10 +58,7 @@ TEST_F(FirstDayStagesTest, WakingUpRunsTheBedroomSequenceToTheFirstStepButton) {
       {13.4998, clip("DreamOut"), "out of the dream"},
       {14.9998, clip("btnAni1"), "the first step button"},
   };
-  for (const Expected& e : table) {
-    ASSERT_EQ(e.seen.size(), 1u) << e.what;
-    EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
-  }
+  expectEachOnceAt(t0, table);
   EXPECT_EQ(since({"effect", {{"path", "sounds/1stlevel/popup1.mp3"}, {"loop", "false"}}}).size(),
             1u);
   EXPECT_TRUE(a->stepButtonActive[0]);

@@ -30,6 +30,11 @@ class BedtimeFixture : public ActivityFixture<GamePlayScenelast> {
   }
   void toFruits() {
     toMilk();
+    makeTheMilk();
+  }
+  // From the milk table: its three things tapped in turn, each as soon as it may be, up to
+  // the fruits.
+  void makeTheMilk() {
     tapNode(a->milkItems[0]);
     runUntil(clipEvent("SpoonAni"), 3.4);
     tapNode(a->milkItems[1]);

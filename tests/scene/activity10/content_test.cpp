@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
-#include "tests/scene/PoseChecks.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity10/BedtimeFixture.h"
 
@@ -21,34 +21,31 @@ class BedtimeContentTest : public BedtimeFixture {};
 
 TEST_F(BedtimeContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"flowerTimeline", a->flowerTimeline},
-      {"popUpTimeline", a->popUpTimeline},
-      {"clockTimeline", a->clockTimeline},
-      {"girlTimeline", a->girlTimeline},
-      {"girlEyeMask", a->girlEyeMask},
-      {"dressSprite", a->dressSprite},
-      {"capSprite", a->capSprite},
-      {"mommyTimeline", a->mommyTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"mommyEyeMask", a->mommyEyeMask},
-      {"milkTimeline", a->milkTimeline},
-      {"bookTimeline", a->bookTimeline},
-      {"bookPage", a->bookPage},
-      {"maskGrid", a->maskGrid},
-      {"maskGridClose", a->maskGridClose},
-      {"nightClockTimeline", a->nightClockTimeline},
-      {"clockNode", a->clockNode},
-      {"endOverlayTimeline", a->endOverlayTimeline},
-      {"overlayHome", a->overlayHome},
-      {"overlayReplay", a->overlayReplay},
-      {"overlayCapture", a->overlayCapture},
-      {"lastFlowerParticle", a->lastFlowerParticle},
-      {"completionParticle", a->completionParticle},
-      {"handPointer", a->handPointer},
-      {"cameraButton", a->cameraButton},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"flowerTimeline", a->flowerTimeline},
+                  {"popUpTimeline", a->popUpTimeline},
+                  {"clockTimeline", a->clockTimeline},
+                  {"girlTimeline", a->girlTimeline},
+                  {"girlEyeMask", a->girlEyeMask},
+                  {"dressSprite", a->dressSprite},
+                  {"capSprite", a->capSprite},
+                  {"mommyTimeline", a->mommyTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"mommyEyeMask", a->mommyEyeMask},
+                  {"milkTimeline", a->milkTimeline},
+                  {"bookTimeline", a->bookTimeline},
+                  {"bookPage", a->bookPage},
+                  {"maskGrid", a->maskGrid},
+                  {"maskGridClose", a->maskGridClose},
+                  {"nightClockTimeline", a->nightClockTimeline},
+                  {"clockNode", a->clockNode},
+                  {"endOverlayTimeline", a->endOverlayTimeline},
+                  {"overlayHome", a->overlayHome},
+                  {"overlayReplay", a->overlayReplay},
+                  {"overlayCapture", a->overlayCapture},
+                  {"lastFlowerParticle", a->lastFlowerParticle},
+                  {"completionParticle", a->completionParticle},
+                  {"handPointer", a->handPointer},
+                  {"cameraButton", a->cameraButton}});
   for (int i = 0; i < 4; ++i) {
     EXPECT_NE(a->fruitNodes[i], nullptr) << "fruit " << i;
     EXPECT_NE(a->fruitTargets[i], nullptr) << "target " << i;
@@ -78,24 +75,14 @@ TEST_F(BedtimeContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(BedtimeContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"page", a->bookPage},
-                                                         {"clock", a->clockNode}};
+  Touchables controls = {{"page", a->bookPage}, {"clock", a->clockNode}};
   for (int k = 0; k < 3; ++k) {
     controls.push_back({"stage " + n(k), a->stageButtons[k]});
     controls.push_back({"milk item " + n(k), a->milkItems[k]});
   }
   for (int i = 0; i < 4; ++i) controls.push_back({"target " + n(i), a->fruitTargets[i]});
-  for (Node* item : a->maskItems) controls.push_back({item->getName(), item});
-  controls.push_back({"mask page 1", a->maskPageKeys[0]});
-  controls.push_back({"mask page 2", a->maskPageKeys[1]});
-  controls.push_back({"mask close", a->maskGridClose});
-  auto check = [](const std::string& name, const Node* node) {
-    ASSERT_NE(node, nullptr) << name;
-    const engine::Rect box = worldBox(node);  // as the finger meets it: the grid is smaller
-    EXPECT_GE(box.size.width, 64) << name;
-    EXPECT_GE(box.size.height, 64) << name;
-  };
-  for (const auto& [name, node] : controls) check(name, node);
+  addGridControls(controls, a->maskControls);
+  expectFingerSized(controls, Measure::AsSeen);  // as the finger meets it: the grid is smaller
   // The fruits pop in to their full size with the milk's end, the overlay's keys with it.
   for (const Node* fruit : a->fruitNodes) {
     EXPECT_GE(fruit->getContentSize().width, 64) << fruit->getName();
@@ -103,21 +90,19 @@ TEST_F(BedtimeContentTest, EveryControlIsBigEnoughForASmallFinger) {
   }
   a->completionendShow();
   run(1.1);
-  for (Node* key : a->overlayKeys.nodes) check(key->getName(), key);
+  Touchables keys;
+  for (Node* key : a->overlayKeys.nodes) keys.push_back({key->getName(), key});
+  expectFingerSized(keys, Measure::AsSeen);
 }
 
 TEST_F(BedtimeContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages.
-  const std::pair<engine::Timeline*, const char*> loops[] = {{a->flowerTimeline, "flowerAni"},
-                                                             {a->clockTimeline, "ClockAni"},
-                                                             {a->girlTimeline, "Breath"},
-                                                             {a->mommyTimeline, "Breath"},
-                                                             {a->handPointerTimeline, "HandAni"}};
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->clockTimeline, "ClockAni"},
+                    {a->girlTimeline, "Breath"},
+                    {a->mommyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"}});
   // The mother's reading clips leave her body's breath alone: two timelines of one file run
   // on her, and the reading must not stop the breathing.
   const auto* breath = a->mommyFaceTimeline->findClip("Breath");
@@ -134,29 +119,16 @@ TEST_F(BedtimeContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
 class BedtimeRestPoseTest : public BedtimeFixture {
  protected:
   using Diff = std::vector<std::string>;
-  // The tree's look before and after a finger goes down on `control` (and up again).
-  Diff pressAndCompare(Node* tree, Node* control, std::vector<std::string> skip) {
-    const auto before = poseOf(tree);
-    press(at(control));
-    const auto after = poseOf(tree);
-    release(at(control));
-    return poseDifferences(before, after, skip);
-  }
 };
 
 TEST_F(BedtimeRestPoseTest, TheStageButtonsFramesAreRestPosesOfTheRoom) {
   toFirstStage();
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // 70
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // 70
   runUntil(clipEvent("jugAni"), 1.4);
-  tapNode(a->milkItems[0]);
-  runUntil(clipEvent("SpoonAni"), 3.4);
-  tapNode(a->milkItems[1]);
-  runUntil(clipEvent("MilkGlassAni"), 4.7);
-  tapNode(a->milkItems[2]);
-  runUntil(clipEvent("fruitAni0"), 7.6);
+  makeTheMilk();
   feed(4);
   runUntil(clipEvent("btnAni1"), 4.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[1], {"btn1"}), Diff{});  // 220
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[1], {"btn1"}), Diff{});  // 220
   runUntil(armed("page"), 1.4);
   tapNode(a->bookPage);
   runUntil(armed("maskGrid"), 20.6);
@@ -164,23 +136,23 @@ TEST_F(BedtimeRestPoseTest, TheStageButtonsFramesAreRestPosesOfTheRoom) {
   tapNode(a->maskGridClose);
   runUntil(clipEvent("btnAni2"), 3.1);
   // 560: the masks stay on, the lamp still shines.
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});
 }
 
 TEST_F(BedtimeRestPoseTest, TheMilkTablesFramesAreRestPosesOfTheTable) {
   toMilk();
   // 70, 260, 490: each item stops calling; nothing else moves.
-  EXPECT_EQ(pressAndCompare(a->milkNode, a->milkItems[0], {"item0"}), Diff{});
+  EXPECT_EQ(movedByPress(a->milkNode, a->milkItems[0], {"item0"}), Diff{});
   runUntil(clipEvent("SpoonAni"), 3.4);
-  EXPECT_EQ(pressAndCompare(a->milkNode, a->milkItems[1], {"item1"}), Diff{});
+  EXPECT_EQ(movedByPress(a->milkNode, a->milkItems[1], {"item1"}), Diff{});
   runUntil(clipEvent("MilkGlassAni"), 4.7);
-  EXPECT_EQ(pressAndCompare(a->milkNode, a->milkItems[2], {"item2"}), Diff{});
+  EXPECT_EQ(movedByPress(a->milkNode, a->milkItems[2], {"item2"}), Diff{});
   runUntil(clipEvent("fruitAni0"), 7.6);
   // Picking fruit i pauses the table at 740 + 100 i, where the fruits still to come rest and
   // the ones eaten are gone.
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("fruit " + n(i));
-    EXPECT_EQ(pressAndCompare(a->milkNode, a->fruitNodes[i], {"fruit" + n(i)}), Diff{});
+    EXPECT_EQ(movedByPress(a->milkNode, a->fruitNodes[i], {"fruit" + n(i)}), Diff{});
     runUntil(clipEvent("fruitAni" + n(i)), 0.6);  // let go: it is called again
     dragFruit(i, target(i));
     if (i < 3) runUntil(clipEvent("fruitAni" + n(i + 1)), 0.6);

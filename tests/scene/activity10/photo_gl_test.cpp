@@ -7,17 +7,13 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/view/View.h"
-#include "engine/view/Window.h"
 #include "shell/GamePlaySceneSnapShot.h"
+#include "tests/scene/PhotoChecks.h"
 #include "tests/scene/activity10/BedtimeFixture.h"
 
 namespace tumbleberry::testing {
@@ -25,84 +21,11 @@ namespace {
 
 using engine::Vec2;
 
-// An RGBA picture, top row first (as PNG files and the window's read-back are).
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  // The pixel at design point (x, y), origin at the bottom left.
-  const uint8_t* at(int x, int y) const {
-    return &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-  }
-};
-
-int difference(const uint8_t* p, const uint8_t* q) {
-  int d = 0;
-  for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(p[c]) - int(q[c])));
-  return d;
-}
-
-// The share of all pixels that look the same in both (particles drift over a few of them).
-double sameShare(const Pixels& a, const Pixels& b) {
-  size_t same = 0;
-  for (int y = 0; y < a.height; ++y) {
-    for (int x = 0; x < a.width; ++x) same += difference(a.at(x, y), b.at(x, y)) <= 3;
-  }
-  return static_cast<double>(same) / (static_cast<double>(a.width) * a.height);
-}
-
-// The share of a button picture's opaque pixels, drawn with its middle at `centre`, that the
-// screen shows as they are: those the photo frame leaves clear.
-double shareOfButton(const Pixels& screen, const Pixels& button, Vec2 centre, const Pixels& frame) {
-  int same = 0, all = 0;
-  for (int v = 0; v < button.height; ++v) {
-    for (int u = 0; u < button.width; ++u) {
-      const uint8_t* b = &button.rgba[(static_cast<size_t>(v) * button.width + u) * 4];
-      const int x = static_cast<int>(centre.x) - button.width / 2 + u;
-      const int y = static_cast<int>(centre.y) + button.height / 2 - 1 - v;
-      if (b[3] < 255 || frame.at(x, y)[3] > 0) continue;
-      ++all;
-      same += difference(b, screen.at(x, y)) <= 3;
-    }
-  }
-  return all ? static_cast<double>(same) / all : 0;
-}
-
-class BedtimePhotoGlTest : public BedtimeFixture {
+class BedtimePhotoGlTest : public OnScreen<BedtimeFixture> {
  protected:
   void SetUp() override {
-    BedtimeFixture::SetUp();
-    engine::WindowConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 640;
-    std::string error;
-    window = engine::Window::open(config, &error);
-    ASSERT_TRUE(window) << "no headless GL ES 2 context: " << error;
-    view = std::make_unique<engine::View>(*window);
-    director->setDrawingEnabled(false);  // drawn only for the photo and the checks
+    OnScreen<BedtimeFixture>::SetUp();
     frame = asset("frame.png");
-  }
-  void TearDown() override {
-    view.reset();
-    BedtimeFixture::TearDown();  // the textures go while the context is alive
-    window.reset();
-  }
-  Pixels screen() {
-    director->drawNow();
-    return {window->widthPx(), window->heightPx(), window->renderer().readWindowPixels()};
-  }
-  static Pixels readFile(const std::string& path) {
-    engine::Image img;
-    EXPECT_TRUE(engine::readPng(path, img)) << path;
-    return {img.width, img.height, img.rgba};
-  }
-  // A picture of the asset tree, from its file or its atlas page.
-  static Pixels asset(const std::string& name) {
-    engine::Image img;
-    std::string error;
-    EXPECT_TRUE(engine::TextureCache::instance().readImage(name, img, error))
-        << name << ": " << error;
-    return {img.width, img.height, img.rgba};
   }
   std::string photoPath() const { return (dataDir / "GalleryImageName.png").string(); }
   // Taps `node` and returns the capture's result as traced at the end of that frame.
@@ -124,26 +47,14 @@ class BedtimePhotoGlTest : public BedtimeFixture {
     }
     return nullptr;
   }
-  // Wherever the frame is opaque, the photo is the frame, unsqueezed: it was drawn over all.
-  void expectTheFrameOver(const Pixels& photo) {
-    size_t opaque = 0, same = 0;
-    for (int y = 0; y < 640; ++y) {
-      for (int x = 0; x < 960; ++x) {
-        if (frame.at(x, y)[3] < 255) continue;
-        ++opaque;
-        same += difference(frame.at(x, y), photo.at(x, y)) <= 2;
-      }
-    }
-    ASSERT_GT(opaque, 60000u);
-    EXPECT_GE(same, opaque * 995 / 1000) << same << " of " << opaque << " frame pixels";
-  }
+  void expectTheFrameOver(const Pixels& photo) { testing::expectTheFrameOver(frame, photo); }
 
+  // Only the button's pixels the photo frame leaves clear count.
   double shareOf(const Pixels& shot, const Pixels& button, Vec2 centre) {
-    return shareOfButton(shot, button, centre, frame);
+    return shareOfButton(shot, button, centre,
+                         [this](int x, int y) { return frame.at(x, y)[3] == 0; });
   }
 
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::View> view;
   Pixels frame;
 };
 

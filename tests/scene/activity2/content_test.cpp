@@ -3,14 +3,13 @@
 // patches clear at the start, and every frame at which a touch pauses a timeline a true rest
 // pose of what the player sees.
 
-#include <algorithm>
-#include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/layout/Timeline.h"
+#include "tests/scene/ContentChecks.h"
+#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity2/SpaFixture.h"
 
@@ -23,28 +22,25 @@ class SpaContentTest : public SpaFixture {};
 
 TEST_F(SpaContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"girlBodyTimeline", a->girlBodyTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"pasteNode", a->pasteNode},
-      {"faceWashTimeline", a->faceWashTimeline},
-      {"girlMask", a->girlMask},
-      {"faceFoam", a->faceFoam},
-      {"faceWater", a->faceWater},
-      {"cloudTimeline", a->cloudTimeline},
-      {"tubTimeline", a->tubTimeline},
-      {"bathGirlBodyTimeline", a->bathGirlBodyTimeline},
-      {"bathGirlFaceTimeline", a->bathGirlFaceTimeline},
-      {"bathPopUpTimeline", a->bathPopUpTimeline},
-      {"bathDressUpper", a->bathDressUpper},
-      {"bathHandDress", a->bathHandDress},
-      {"bathDressDown", a->bathDressDown},
-      {"handPointerTimeline", a->handPointerTimeline},
-      {"bathHandPointer", a->bathHandPointer},
-      {"teethFoam", a->teethFoam},
-      {"completionParticle", a->completionParticle},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"girlBodyTimeline", a->girlBodyTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"pasteNode", a->pasteNode},
+                  {"faceWashTimeline", a->faceWashTimeline},
+                  {"girlMask", a->girlMask},
+                  {"faceFoam", a->faceFoam},
+                  {"faceWater", a->faceWater},
+                  {"cloudTimeline", a->cloudTimeline},
+                  {"tubTimeline", a->tubTimeline},
+                  {"bathGirlBodyTimeline", a->bathGirlBodyTimeline},
+                  {"bathGirlFaceTimeline", a->bathGirlFaceTimeline},
+                  {"bathPopUpTimeline", a->bathPopUpTimeline},
+                  {"bathDressUpper", a->bathDressUpper},
+                  {"bathHandDress", a->bathHandDress},
+                  {"bathDressDown", a->bathDressDown},
+                  {"handPointerTimeline", a->handPointerTimeline},
+                  {"bathHandPointer", a->bathHandPointer},
+                  {"teethFoam", a->teethFoam},
+                  {"completionParticle", a->completionParticle}});
   for (int i = 0; i < 6; ++i) {
     ASSERT_NE(a->spaItems[i], nullptr) << "body tool " << i;
     ASSERT_NE(a->bathArms[i], nullptr) << "bare arm " << i;
@@ -75,89 +71,51 @@ TEST_F(SpaContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(SpaContentTest, EveryControlAndPatchIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> nodes = {{"girlMask", a->girlMask}};
+  Touchables nodes = {{"girlMask", a->girlMask}};
   for (int i = 0; i < 6; ++i) nodes.push_back({"body tool " + std::to_string(i), a->spaItems[i]});
   for (int i = 0; i < 5; ++i) nodes.push_back({"bubble " + std::to_string(i), a->bubbles[i]});
   for (int j = 0; j < 3; ++j) {
     nodes.push_back({"face tool " + std::to_string(j), a->faceItems[j]});
     nodes.push_back({"bath control " + std::to_string(j), a->bathItems[j]});
   }
-  for (const auto& [name, n] : nodes) {
-    ASSERT_NE(n, nullptr) << name;
-    EXPECT_GE(n->getContentSize().width, 64) << name;
-    EXPECT_GE(n->getContentSize().height, 64) << name;
-  }
+  expectFingerSized(nodes, Measure::AsDrawn);
 }
 
 TEST_F(SpaContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops played outside the stage tables: the bodies breathing, the faces, the hands and the
   // tools' hints (a release replays them).
-  std::vector<std::pair<engine::Timeline*, const char*>> loops = {
-      {a->girlBodyTimeline, "Breath"},     {a->girlFaceTimeline, "MainAni"},
-      {a->bathGirlBodyTimeline, "Breath"}, {a->bathGirlFaceTimeline, "MainAni"},
-      {a->hands[1].timeline, "HandAni"},   {a->faceWashTimeline, "itemAni0"},
-      {a->faceWashTimeline, "itemAni2"}};
+  ClipUses loops = {{a->girlBodyTimeline, "Breath"},     {a->girlFaceTimeline, "MainAni"},
+                    {a->bathGirlBodyTimeline, "Breath"}, {a->bathGirlFaceTimeline, "MainAni"},
+                    {a->hands[1].timeline, "HandAni"},   {a->faceWashTimeline, "itemAni0"},
+                    {a->faceWashTimeline, "itemAni2"}};
   for (const char* hint : {"HandpointerAni1", "HandpointerAni2", "HandpointerAni3",
                            "HandpointerAni4", "HandpointerAni5"}) {
     loops.push_back({a->handPointerTimeline, hint});
   }
   for (const char* hint : {"ItemAni0", "ItemAni2", "ItemAni4"})
     loops.push_back({a->rootTimeline, hint});
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist(loops);
 }
 
 // --- rest poses: posing a timeline where a touch pauses it moves nothing the player sees.
 
-struct Look {
-  engine::Vec2 position;
-  float scaleX, scaleY, rotation;
-  bool visible;
-  int opacity;
-  bool operator==(const Look& o) const {
-    return position.distance(o.position) < 0.01f && visible == o.visible && opacity == o.opacity &&
-           std::abs(rotation - o.rotation) < 0.01f && std::abs(scaleX - o.scaleX) < 1e-3f &&
-           std::abs(scaleY - o.scaleY) < 1e-3f;
-  }
-};
-
-std::map<std::string, Look> snapshot(Node* root) {
-  std::map<std::string, Look> out;
-  std::function<void(Node*, const std::string&)> walk = [&](Node* n, const std::string& path) {
-    out[path] = {n->getPosition(), n->getScaleX(), n->getScaleY(),
-                 n->getRotation(), n->isVisible(), n->getOpacity()};
-    for (Node* c : n->getChildren()) walk(c, path + "/" + c->getName());
-  };
-  walk(root, root->getName());
-  return out;
-}
-
 // Paths that changed, leaving out those below `skip` (what the touch itself moves: the
-// picked tool, its hint, the hint hands and the bodies that breathe on their own).
+// picked tool, its hint, the hint hands and the bodies that breathe on their own); a hidden
+// node counts too.
 std::vector<std::string> changed(const std::map<std::string, Look>& before,
                                  const std::map<std::string, Look>& after,
                                  const std::vector<std::string>& skip) {
-  std::vector<std::string> out;
-  for (const auto& entry : before) {
-    const std::string& path = entry.first;
-    const bool skipped = std::any_of(skip.begin(), skip.end(), [&](const std::string& s) {
-      return path.find("/" + s) != std::string::npos;
-    });
-    if (!skipped && !(after.at(path) == entry.second)) out.push_back(path);
-  }
-  return out;
+  return poseDifferences(before, after, skip, {.countHidden = true});
 }
 
 TEST_F(SpaContentTest, EveryTouchedToolPausesItsTimelineOnARestPose) {
   using Paths = std::vector<std::string>;
   const std::vector<std::string> alive = {"Girl/", "BathGirl/", "HandPointer", "Glow", "Pic"};
   auto touch = [&](Node* tool, Node* root, bool tapped) {
-    const auto before = snapshot(root);
+    const auto before = poseOf(root);
     press(at(tool));
-    const auto after = snapshot(root);
+    const auto after = poseOf(root);
     if (tapped) release(at(tool));
     std::vector<std::string> skip = alive;
     skip.push_back(tool->getName() + "/");

@@ -7,7 +7,6 @@
 #include "engine/render/MenuItemImage.h"
 #include "engine/render/Sprite.h"
 #include "framework/Music.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity2/SpaFixture.h"
 
 namespace tumbleberry::testing {
@@ -15,17 +14,6 @@ namespace {
 
 class SpaStagesTest : public SpaFixture {
  protected:
-  struct Expected {
-    double at;  // seconds after the stage's start
-    std::vector<double> seen;
-    const char* what;
-  };
-  void expectTimes(double t0, const std::vector<Expected>& table) {
-    for (const Expected& e : table) {
-      ASSERT_EQ(e.seen.size(), 1u) << e.what;
-      EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
-    }
-  }
   std::vector<double> looped(const std::string& clipName, const std::string& file) const {
     return since({"clip", {{"clip", clipName}, {"file", file}, {"loop", "true"}}});
   }
@@ -72,8 +60,8 @@ TEST_F(SpaStagesTest, FoamFullTheSoapGoesHomeAndTheShowerCalls) {
   letGo();
   runUntil(clipEvent("ItemAni1"), 2.1);
   EXPECT_LT(a->spaItems[0]->getPosition().distance({126.61f, 161.08f}), 0.01f);
-  expectTimes(done, {{2, looped("ItemAni1", "SpaScene.csb"), "the shower's hint"},
-                     {2, effect("sounds/showerstr.mp3"), "the shower's line"}});
+  expectEachOnceAt(done, {{2, looped("ItemAni1", "SpaScene.csb"), "the shower's hint"},
+                          {2, effect("sounds/showerstr.mp3"), "the shower's line"}});
   EXPECT_TRUE(a->spaItemActive(1));
   EXPECT_FALSE(a->spaItemActive(0));
   EXPECT_FALSE(a->handPointer->isVisible()) << "the shower is asked for without the hand";
@@ -89,13 +77,14 @@ TEST_F(SpaStagesTest, TheShowerRinsesTheFoamIntoDrops) {
   EXPECT_EQ(since({"clip", {{"file", "SpaScene.csb"}, {"gotoFrameAndPause", "160"}}}),
             std::vector<double>{t0});
   runUntil(clipEvent("ItemAni2"), 4.9);
-  expectTimes(t0, {{0, clip("ShowerWorking"), "the shower works"},
-                   {0, effect(kSelection), "selection"},
-                   {0.3333, since({"effect", {{"path", "sounds/showerrun.mp3"}, {"loop", "true"}}}),
-                    "the water runs"},
-                   {3.3333, since({"effects-stop-all", {}}), "the water stops"},
-                   {4.8333, effect("sounds/towel-use.mp3"), "the towel's line"},
-                   {4.8333, looped("ItemAni2", "SpaScene.csb"), "the towel's hint"}});
+  expectEachOnceAt(
+      t0, {{0, clip("ShowerWorking"), "the shower works"},
+           {0, effect(kSelection), "selection"},
+           {0.3333, since({"effect", {{"path", "sounds/showerrun.mp3"}, {"loop", "true"}}}),
+            "the water runs"},
+           {3.3333, since({"effects-stop-all", {}}), "the water stops"},
+           {4.8333, effect("sounds/towel-use.mp3"), "the towel's line"},
+           {4.8333, looped("ItemAni2", "SpaScene.csb"), "the towel's hint"}});
   EXPECT_TRUE(a->handPointer->isVisible());
   EXPECT_TRUE(a->spaItemActive(2));
 }
@@ -110,23 +99,24 @@ TEST_F(SpaStagesTest, DryTheTeethToolsComeAndThePasteGoesOnTheBrush) {
   rubOn(a->bubbles[2], 1);
   letGo();
   runUntil(clipEvent("ItemAni3"), 3.6);
-  expectTimes(done, {{0, looped("HandpointerAni3", "SpaHandPointer.csb"), "the brush's hand"},
-                     {1, effect("sounds/when-brushng-start.mp3"), "time to brush"},
-                     {1, clip("RemoveItem"), "the tools change"},
-                     {3.5, looped("ItemAni3", "SpaScene.csb"), "the paste's hint"}});
+  expectEachOnceAt(done, {{0, looped("HandpointerAni3", "SpaHandPointer.csb"), "the brush's hand"},
+                          {1, effect("sounds/when-brushng-start.mp3"), "time to brush"},
+                          {1, clip("RemoveItem"), "the tools change"},
+                          {3.5, looped("ItemAni3", "SpaScene.csb"), "the paste's hint"}});
   EXPECT_TRUE(a->spaItemActive(3));
   mark();
   const double t0 = now();
   tapNode(a->spaItems[3]);
   runUntil(clipEvent("ItemAni4"), 2.6);
-  expectTimes(t0, {{0, clip("PasteDroponBrush"), "the paste drops"},
-                   {0.5, effect("sounds/mask-drop.mp3"), "its sound"},
-                   {1.5, since({"effects-stop-all", {}}), "quiet again"},
-                   {2.5, effect("sounds/brushing-teeth-done.mp3"), "ready to brush"},
-                   {2.5, looped("ItemAni4", "SpaScene.csb"), "the brush's hint"},
-                   {2.5, since({"clip", {{"file", "SpaGirl.csb"}, {"gotoFrameAndPause", "200"}}}),
-                    "her face at rest"},
-                   {2.5, clip("OpenMouth"), "she opens her mouth"}});
+  expectEachOnceAt(t0,
+                   {{0, clip("PasteDroponBrush"), "the paste drops"},
+                    {0.5, effect("sounds/mask-drop.mp3"), "its sound"},
+                    {1.5, since({"effects-stop-all", {}}), "quiet again"},
+                    {2.5, effect("sounds/brushing-teeth-done.mp3"), "ready to brush"},
+                    {2.5, looped("ItemAni4", "SpaScene.csb"), "the brush's hint"},
+                    {2.5, since({"clip", {{"file", "SpaGirl.csb"}, {"gotoFrameAndPause", "200"}}}),
+                     "her face at rest"},
+                    {2.5, clip("OpenMouth"), "she opens her mouth"}});
   EXPECT_TRUE(a->pasteNode->isVisible());
   EXPECT_TRUE(a->handPointer->isVisible());
   EXPECT_TRUE(a->spaItemActive(4));
@@ -142,16 +132,17 @@ TEST_F(SpaStagesTest, TheGlassIsDrunkGargledAndSpatAndTheFaceToolsCome) {
   EXPECT_FALSE(a->bubbles[4]->isVisible());
   runUntil(clipEvent("itemAni0"), 10);
   const std::string face = "SpaGirl.csb";
-  expectTimes(t0, {{0, clip("DrinkWater"), "drinking"},
-                   {0.5, clip("CloseMouth"), "mouth closed"},
-                   {2, clip("DressUpAni0"), "gargling"},
-                   {2, since({"effect", {{"path", "sounds/water-guggling.mp3"}, {"loop", "true"}}}),
-                    "its sound"},
-                   {4.3333, clip("ThrowWater"), "spitting"},
-                   {5.3333, looped("MainAni", face), "her face at ease"},
-                   {7.3333, clip("RemoveItem1"), "the teeth tools go"},
-                   {8.3333, clip("ItemCome"), "the face tools come"},
-                   {9.3333, looped("itemAni0", "SpaFaceWash.csb"), "the face soap's hint"}});
+  expectEachOnceAt(
+      t0, {{0, clip("DrinkWater"), "drinking"},
+           {0.5, clip("CloseMouth"), "mouth closed"},
+           {2, clip("DressUpAni0"), "gargling"},
+           {2, since({"effect", {{"path", "sounds/water-guggling.mp3"}, {"loop", "true"}}}),
+            "its sound"},
+           {4.3333, clip("ThrowWater"), "spitting"},
+           {5.3333, looped("MainAni", face), "her face at ease"},
+           {7.3333, clip("RemoveItem1"), "the teeth tools go"},
+           {8.3333, clip("ItemCome"), "the face tools come"},
+           {9.3333, looped("itemAni0", "SpaFaceWash.csb"), "the face soap's hint"}});
   EXPECT_EQ(effect(kSelection).size(), 3u);
   EXPECT_EQ(since({"effects-stop-all", {}}).size(), 2u);
   EXPECT_TRUE(a->faceItemActive(0));
@@ -169,10 +160,11 @@ TEST_F(SpaStagesTest, TheFaceIsSoapedRinsedAndDried) {
   rubOn(a->girlMask, 1);
   letGo();
   runUntil(clipEvent("itemAni1"), 2.1);
-  expectTimes(soaped, {{0, effect("sounds/when-face-soap-done.mp3"), "bubbly"},
-                       {0, looped("HandpointerAni5", "SpaHandPointer.csb"), "the towel's hand"},
-                       {2, effect("sounds/showerstr.mp3"), "the water's line"},
-                       {2, looped("itemAni1", "SpaFaceWash.csb"), "the jug's hint"}});
+  expectEachOnceAt(soaped,
+                   {{0, effect("sounds/when-face-soap-done.mp3"), "bubbly"},
+                    {0, looped("HandpointerAni5", "SpaHandPointer.csb"), "the towel's hand"},
+                    {2, effect("sounds/showerstr.mp3"), "the water's line"},
+                    {2, looped("itemAni1", "SpaFaceWash.csb"), "the jug's hint"}});
   mark();
   const double t0 = now();
   tapNode(a->faceItems[1]);
@@ -180,11 +172,12 @@ TEST_F(SpaStagesTest, TheFaceIsSoapedRinsedAndDried) {
   run(3.3);
   EXPECT_GT(a->faceFoam->getOpacity(), 0);
   runUntil(clipEvent("itemAni2"), 1.6);
-  expectTimes(t0, {{0, clip("ShowerWorking", "SpaFaceWash.csb"), "the jug pours"},
-                   {0.3333, since({"effect", {{"path", "sounds/showerrun.mp3"}, {"loop", "true"}}}),
-                    "the water runs"},
-                   {3.3333, since({"effects-stop-all", {}}), "the water stops"},
-                   {4.8333, effect("sounds/towel-use.mp3"), "the towel's line"}});
+  expectEachOnceAt(
+      t0, {{0, clip("ShowerWorking", "SpaFaceWash.csb"), "the jug pours"},
+           {0.3333, since({"effect", {{"path", "sounds/showerrun.mp3"}, {"loop", "true"}}}),
+            "the water runs"},
+           {3.3333, since({"effects-stop-all", {}}), "the water stops"},
+           {4.8333, effect("sounds/towel-use.mp3"), "the towel's line"}});
   EXPECT_EQ(a->faceFoam->getOpacity(), 0);
   EXPECT_EQ(a->faceWater->getOpacity(), 255);
   EXPECT_TRUE(a->faceItemActive(2));
@@ -201,11 +194,11 @@ TEST_F(SpaStagesTest, DriedTheCloudsBringTheBathAndTheButtonsMoveDown) {
   rubOn(a->girlMask, 1);
   letGo();
   runUntilSet(a->bathItemActive[0], 8.6);
-  expectTimes(t0, {{1, clip("ItemOut"), "the face tools go"},
-                   {2, clip("CloudMove"), "the clouds"},
-                   {3, clip("ShowBathScene"), "the bath scene"},
-                   {6, effect("sounds/when-scene-replaced.mp3"), "its sound"},
-                   {6, clip("CurtinRemove"), "the curtain opens"}});
+  expectEachOnceAt(t0, {{1, clip("ItemOut"), "the face tools go"},
+                        {2, clip("CloudMove"), "the clouds"},
+                        {3, clip("ShowBathScene"), "the bath scene"},
+                        {6, effect("sounds/when-scene-replaced.mp3"), "its sound"},
+                        {6, clip("CurtinRemove"), "the curtain opens"}});
   EXPECT_NEAR(now(), due(t0 + 8.5), 1e-9);
   EXPECT_TRUE(a->bathHandPointer->isVisible());
   EXPECT_FALSE(a->handPointer->isVisible());
@@ -227,12 +220,12 @@ TEST_F(SpaStagesTest, TheBathControlsReactOnceWithoutTheSelectionSound) {
   tapNode(a->bathItems[0]);
   tapNode(a->bathItems[1]);  // not yet
   runUntilSet(a->bathItemActive[1], 5.6);
-  expectTimes(t0, {{0, clip("CurtinMove"), "the curtain is drawn"},
-                   {2, clip("GirlPop1"), "she leans out"},
-                   {2.5, effect("sounds/showerstr.mp3"), "she asks for the shower"},
-                   {2.5, clip("PopUpcome1"), "her bubble"},
-                   {4.5, clip("PopUpOut1"), "the bubble goes"},
-                   {4.5, clip("GirlOut1"), "she goes back"}});
+  expectEachOnceAt(t0, {{0, clip("CurtinMove"), "the curtain is drawn"},
+                        {2, clip("GirlPop1"), "she leans out"},
+                        {2.5, effect("sounds/showerstr.mp3"), "she asks for the shower"},
+                        {2.5, clip("PopUpcome1"), "her bubble"},
+                        {4.5, clip("PopUpOut1"), "the bubble goes"},
+                        {4.5, clip("GirlOut1"), "she goes back"}});
   EXPECT_NEAR(now(), due(t0 + 5.5), 1e-9);
   EXPECT_TRUE(a->bathHandPointer->isVisible());
 
@@ -240,16 +233,17 @@ TEST_F(SpaStagesTest, TheBathControlsReactOnceWithoutTheSelectionSound) {
   tapNode(a->bathItems[1]);
   EXPECT_EQ(a->bathHandPointer->getPosition(), engine::Vec2(932.86f, 236.87f));
   runUntil(clipEvent("TowalAni"), 11.1);
-  expectTimes(t1, {{0, clip("ShowerRun"), "the shower runs"},
-                   {0.5, since({"effect", {{"path", "sounds/showerrun.mp3"}, {"loop", "true"}}}),
-                    "its water"},
-                   {2.5, effect("sounds/when-2nd-shower-turn-on.mp3"), "clean"},
-                   {4.5, clip("GirlPop2"), "she leans out again"},
-                   {5, effect("sounds/cloth-needed.mp3"), "she asks for her towel"},
-                   {5, clip("PopUpcome2"), "her bubble"},
-                   {7, clip("PopUpOut2"), "the bubble goes"},
-                   {8, clip("HandTrayCome"), "the towel comes"},
-                   {9, looped("TowalAni", "SpaTubScene.csb"), "the towel's hint"}});
+  expectEachOnceAt(
+      t1,
+      {{0, clip("ShowerRun"), "the shower runs"},
+       {0.5, since({"effect", {{"path", "sounds/showerrun.mp3"}, {"loop", "true"}}}), "its water"},
+       {2.5, effect("sounds/when-2nd-shower-turn-on.mp3"), "clean"},
+       {4.5, clip("GirlPop2"), "she leans out again"},
+       {5, effect("sounds/cloth-needed.mp3"), "she asks for her towel"},
+       {5, clip("PopUpcome2"), "her bubble"},
+       {7, clip("PopUpOut2"), "the bubble goes"},
+       {8, clip("HandTrayCome"), "the towel comes"},
+       {9, looped("TowalAni", "SpaTubScene.csb"), "the towel's hint"}});
   EXPECT_TRUE(a->bathItemActive[2]);
   tapNode(a->bathItems[2]);
   EXPECT_FALSE(a->bathItemActive[2]);
@@ -277,22 +271,13 @@ TEST_F(SpaStagesTest, TheTowelGoesToHerSheComesOutDressedAndTheOverlayShowsActiv
   EXPECT_TRUE(a->completionParticle->isActive());
   EXPECT_TRUE(since({"clip", {{"file", "levelUpMenu.csb"}}}).empty()) << "too early";
   runUntil({"clip", {{"clip", "inComingSE"}}}, 1.6);
-  expectTimes(t0, {{0, clip("TowalMoveOnHand"), "the towel goes to her"},
-                   {3.5, clip("GirlMoveOut"), "she comes out"},
-                   {6, effect("sounds/when-come-out-with-towel.mp3"), "ta-da"},
-                   {6, effect("sounds/when-star-particles-show.mp3"), "the stars' sound"}});
+  expectEachOnceAt(t0, {{0, clip("TowalMoveOnHand"), "the towel goes to her"},
+                        {3.5, clip("GirlMoveOut"), "she comes out"},
+                        {6, effect("sounds/when-come-out-with-towel.mp3"), "ta-da"},
+                        {6, effect("sounds/when-star-particles-show.mp3"), "the stars' sound"}});
   // The overlay comes at 7.5 s and starts its own entrance a frame later.
   EXPECT_NEAR(now(), due(t0 + 7.5) + 1 / 60.0, 1e-9);
-  LevelUp* overlay = nullptr;
-  for (engine::Node* c : a->getChildren()) {
-    if (auto* l = dynamic_cast<LevelUp*>(c)) overlay = l;
-  }
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->activityNumber, 2);
-  EXPECT_EQ(overlay->getLocalZOrder(), 20);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(2);
 }
 
 }  // namespace

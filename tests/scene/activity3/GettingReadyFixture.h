@@ -11,7 +11,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/ActivityFixture.h"
 
 namespace tumbleberry::testing {
@@ -76,13 +75,6 @@ class GettingReadyFixture : public ActivityFixture<GamePlaySceneGettingReadyScho
     toHair();
     braid(5);
     runUntil(armed("perfume"), 10.1);
-  }
-
-  LevelUp* overlay() const {
-    for (engine::Node* c : a->getChildren()) {
-      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
-    }
-    return nullptr;
   }
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/layout/Timeline.h"
-#include "tests/scene/PoseChecks.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity3/GettingReadyFixture.h"
 
@@ -21,38 +21,35 @@ class GettingReadyContentTest : public GettingReadyFixture {};
 
 TEST_F(GettingReadyContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"flowerTimeline", a->flowerTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"glassesTimeline", a->glassesTimeline},
-      {"tailTimeline", a->tailTimeline},
-      {"perfumeTimeline", a->perfumeTimeline},
-      {"snapShotTimeline", a->snapShotTimeline},
-      {"photoPicture", a->photoPicture},
-      {"glassesMoving", a->glassesMoving},
-      {"dressMoving", a->dressMoving},
-      {"shoesMoving", a->shoesMoving},
-      {"tailNode", a->tailNode},
-      {"tailParticle", a->tailParticle},
-      {"perfumeBottle", a->perfumeBottle},
-      {"handPointer", a->handPointer},
-      {"handIndicator", a->handIndicator},
-      {"coatBodyPart", a->coatBodyPart},
-      {"lowerDressPart", a->lowerDressPart},
-      {"leftArmTopPart", a->leftArmTopPart},
-      {"leftArmCenterPart", a->leftArmCenterPart},
-      {"rightArmTopPart", a->rightArmTopPart},
-      {"rightArmCenterPart", a->rightArmCenterPart},
-      {"glassesPart", a->glassesPart},
-      {"hairTailA", a->hairTailA},
-      {"hairTailB", a->hairTailB},
-      {"leftShoePart", a->leftShoePart},
-      {"rightShoePart", a->rightShoePart},
-      {"completionParticle", a->completionParticle},
-      {"cameraButton", a->cameraButton},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"flowerTimeline", a->flowerTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"glassesTimeline", a->glassesTimeline},
+                  {"tailTimeline", a->tailTimeline},
+                  {"perfumeTimeline", a->perfumeTimeline},
+                  {"snapShotTimeline", a->snapShotTimeline},
+                  {"photoPicture", a->photoPicture},
+                  {"glassesMoving", a->glassesMoving},
+                  {"dressMoving", a->dressMoving},
+                  {"shoesMoving", a->shoesMoving},
+                  {"tailNode", a->tailNode},
+                  {"tailParticle", a->tailParticle},
+                  {"perfumeBottle", a->perfumeBottle},
+                  {"handPointer", a->handPointer},
+                  {"handIndicator", a->handIndicator},
+                  {"coatBodyPart", a->coatBodyPart},
+                  {"lowerDressPart", a->lowerDressPart},
+                  {"leftArmTopPart", a->leftArmTopPart},
+                  {"leftArmCenterPart", a->leftArmCenterPart},
+                  {"rightArmTopPart", a->rightArmTopPart},
+                  {"rightArmCenterPart", a->rightArmCenterPart},
+                  {"glassesPart", a->glassesPart},
+                  {"hairTailA", a->hairTailA},
+                  {"hairTailB", a->hairTailB},
+                  {"leftShoePart", a->leftShoePart},
+                  {"rightShoePart", a->rightShoePart},
+                  {"completionParticle", a->completionParticle},
+                  {"cameraButton", a->cameraButton}});
   for (int i = 0; i < 5; ++i) EXPECT_NE(a->stepButtons[i], nullptr) << "step button " << i;
   for (int i = 0; i < 3; ++i) EXPECT_NE(a->dummyNodes[i], nullptr) << "dummy " << i;
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
@@ -74,41 +71,27 @@ TEST_F(GettingReadyContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(GettingReadyContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"tail", a->tailNode},
-                                                         {"spray", a->perfumeBottle}};
+  Touchables controls = {{"tail", a->tailNode}, {"spray", a->perfumeBottle}};
   for (int i = 0; i < 5; ++i) controls.push_back({"step " + std::to_string(i), a->stepButtons[i]});
   for (int i = 0; i < 4; ++i) {
     controls.push_back({"piece " + std::to_string(i), piece(i)});
     controls.push_back({"shadow " + std::to_string(i), a->glassShadows[i]});
   }
   for (const ItemGrid* g : {&a->glassesControls, &a->coatControls, &a->shoesControls}) {
-    for (Node* n : g->items) controls.push_back({g->name() + " " + n->getName(), n});
-    controls.push_back({g->name() + " page 1", g->pageButtons[0]});
-    controls.push_back({g->name() + " page 2", g->pageButtons[1]});
-    controls.push_back({g->name() + " close", g->closeButton});
+    addGridControls(controls, *g);
   }
-  for (const auto& [name, n] : controls) {
-    ASSERT_NE(n, nullptr) << name;
-    // As the finger meets it: the grids are shown smaller than drawn.
-    const engine::Rect box = worldBox(n);
-    EXPECT_GE(box.size.width, 64) << name;
-    EXPECT_GE(box.size.height, 64) << name;
-  }
+  // As the finger meets it: the grids are shown smaller than drawn.
+  expectFingerSized(controls, Measure::AsSeen);
 }
 
 TEST_F(GettingReadyContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages, and the clips a stage plays by number.
-  const std::pair<engine::Timeline*, const char*> loops[] = {
-      {a->flowerTimeline, "flowerAni"},
-      {a->girlBodyTimeline, "Breath"},
-      {a->mommyBodyTimeline, "Breath"},
-      {a->handPointerTimeline, "HandAni"},
-      {a->hands.at(1).timeline, "HandPointerAni2"}};
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->girlBodyTimeline, "Breath"},
+                    {a->mommyBodyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"},
+                    {a->hands.at(1).timeline, "HandPointerAni2"}});
   // Each hair tap's clip ends before the board may be tapped again (1 s); the card's before
   // the buttons come back (3.5 s).
   for (int k = 0; k < 5; ++k) {
@@ -125,43 +108,36 @@ TEST_F(GettingReadyContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
 
 TEST_F(GettingReadyContentTest, ReplayAndPauseFramesAreRestPoses) {
   using Diff = std::vector<std::string>;
-  auto pressAndCompare = [&](Node* tree, Node* control, std::vector<std::string> skip) {
-    const auto before = poseOf(tree);
-    press(at(control));
-    const auto after = poseOf(tree);
-    release(at(control));
-    return poseDifferences(before, after, skip);
-  };
   toFirstStep();
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[0], {"btn0"}), Diff{});  // frame 70
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[0], {"btn0"}), Diff{});  // frame 70
   runUntil(clipEvent("glassAni0"), 2.1);
   // Picking each piece up pauses the board where every piece rests (110, 190, 280, 370); the
   // piece stops pulsing, its glow goes and its shadow shows.
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE("piece " + std::to_string(i));
     const std::string name = piece(i)->getName();
-    EXPECT_EQ(pressAndCompare(a->glassesBoard, piece(i), {name, "Halo", "shadow"}), Diff{});
+    EXPECT_EQ(movedByPress(a->glassesBoard, piece(i), {name, "Halo", "shadow"}), Diff{});
     dragPiece(i, shadow(i));
     if (i < 3) runUntil(clipEvent("glassAni" + std::to_string(i + 1)), 1.1);
   }
   runUntil(armed("glassesGrid"), 5.1);
   tapNode(a->glassesCloseButton);
   runUntil(clipEvent("btnAni1"), 3.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[1], {"btn1"}), Diff{});  // 360
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[1], {"btn1"}), Diff{});  // 360
   runUntil(armed("coatGrid"), 2.1);
   tapNode(a->coatCloseButton);
   runUntil(clipEvent("btnAni2"), 2.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[2], {"btn2"}), Diff{});  // 600
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[2], {"btn2"}), Diff{});  // 600
   runUntil(armed("shoesGrid"), 2.1);
   tapNode(a->shoesCloseButton);
   runUntil(clipEvent("btnAni3"), 3.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[3], {"btn3"}), Diff{});  // 840
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[3], {"btn3"}), Diff{});  // 840
   runUntil(armed("tail"), 1.4);
   braid(5);
   runUntil(armed("perfume"), 10.1);
   // Picking the perfume up pauses the room at 1170: it and the spray stop pulsing, the hand
   // goes.
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stepButtons[4], {"btn4", "PerfumeBottle", "HandInd"}),
+  EXPECT_EQ(movedByPress(a->rootNode, a->stepButtons[4], {"btn4", "PerfumeBottle", "HandInd"}),
             Diff{});
 }
 

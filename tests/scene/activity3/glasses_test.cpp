@@ -88,17 +88,8 @@ TEST_F(GettingReadyGlassesTest, APieceDroppedAwayGoesHomeAtOnceAndItsHintComesBa
   joinPieces(1);
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(piece(1)));
-    frames(1);
-    moveTo(kAway);
-    frames(1);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, kAway);
-    } else {
-      release(kAway);
-    }
+    holdAway(at(piece(1)), kAway);
+    const double t0 = markAndLetGo(kAway, cancelled);
     EXPECT_EQ(piece(1)->getPosition(), kHomes[1]);
     EXPECT_FALSE(a->glassShadows[1]->isVisible());
     EXPECT_EQ(a->glassPieceDragging, (std::array<bool, 4>{}));

@@ -130,17 +130,8 @@ TEST_F(GettingReadyPerfumeTest, ThePerfumeStaysTouchableUntilItReachesTheSpray) 
   toPerfume();
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(a->stepButtons[4]));
-    frames(1);
-    moveTo({300, 420});
-    frames(1);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, {300, 420});
-    } else {
-      release({300, 420});
-    }
+    holdAway(at(a->stepButtons[4]), {300, 420});
+    const double t0 = markAndLetGo({300, 420}, cancelled);
     EXPECT_EQ(a->stepButtons[4]->getPosition(), kPerfumeHome);
     EXPECT_FALSE(a->perfumeDragging);
     EXPECT_TRUE(a->perfumeButtonActive);
@@ -189,16 +180,8 @@ TEST_F(GettingReadyPerfumeTest, OnTheSprayThePerfumeSpraysAndTheOverlayComesWith
   EXPECT_TRUE(a->completionParticle->isActive());
   EXPECT_EQ(overlay(), nullptr) << "too early";
   run(1.55);
-  LevelUp* levelUp = overlay();
-  ASSERT_NE(levelUp, nullptr);
-  EXPECT_EQ(levelUp->activityNumber, 3);
-  EXPECT_EQ(levelUp->getLocalZOrder(), 20);
-  EXPECT_TRUE(a->handedOver());
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
   EXPECT_FALSE(a->cameraButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(3);
 }
 
 }  // namespace

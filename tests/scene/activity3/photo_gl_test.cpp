@@ -4,18 +4,12 @@
 // buttons back after 0.2 s. A machine where no GL ES 2 context can be made fails these tests
 // with the reason; it does not skip them.
 
-#include <cstdlib>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/files/FileUtils.h"
-#include "engine/render/Image.h"
-#include "engine/render/Renderer.h"
-#include "engine/render/TextureCache.h"
-#include "engine/view/View.h"
-#include "engine/view/Window.h"
+#include "tests/scene/PhotoChecks.h"
 #include "tests/scene/activity3/GettingReadyFixture.h"
 
 namespace tumbleberry::testing {
@@ -23,89 +17,14 @@ namespace {
 
 using engine::Vec2;
 
-// An RGBA picture, top row first (as PNG files and the window's read-back are).
-struct Pixels {
-  int width = 0, height = 0;
-  std::vector<uint8_t> rgba;
-  // The pixel at design point (x, y), origin at the bottom left.
-  const uint8_t* at(int x, int y) const {
-    return &rgba[(static_cast<size_t>(height - 1 - y) * width + x) * 4];
-  }
-};
-
-int difference(const uint8_t* p, const uint8_t* q) {
-  int d = 0;
-  for (int c = 0; c < 3; ++c) d = std::max(d, std::abs(int(p[c]) - int(q[c])));
-  return d;
-}
-
-// The share of pixels of the square of side 2r + 1 around (x, y) that look the same in both
-// (a sparkle passing over a few of them does not count).
-double sameShare(const Pixels& a, const Pixels& b, int x, int y, int r) {
-  int same = 0, all = 0;
-  for (int dy = -r; dy <= r; ++dy) {
-    for (int dx = -r; dx <= r; ++dx) {
-      same += difference(a.at(x + dx, y + dy), b.at(x + dx, y + dy)) <= 3;
-      ++all;
-    }
-  }
-  return static_cast<double>(same) / all;
-}
-
-// The share of a button picture's opaque pixels, drawn with its middle at `centre`, that the
-// screen shows as they are: only those left of `xTo` and above the frame's bottom border.
+// Only the button's pixels left of `xTo` and above the frame's bottom border are clear.
 double shareOfButton(const Pixels& screen, const Pixels& button, Vec2 centre, int xTo) {
-  int same = 0, all = 0;
-  for (int v = 0; v < button.height; ++v) {
-    for (int u = 0; u < button.width; ++u) {
-      const uint8_t* b = &button.rgba[(static_cast<size_t>(v) * button.width + u) * 4];
-      const int x = static_cast<int>(centre.x) - button.width / 2 + u;
-      const int y = static_cast<int>(centre.y) + button.height / 2 - 1 - v;
-      if (b[3] < 255 || x >= xTo || y < 36) continue;
-      ++all;
-      same += difference(b, screen.at(x, y)) <= 3;
-    }
-  }
-  return all ? static_cast<double>(same) / all : 0;
+  return testing::shareOfButton(screen, button, centre,
+                                [xTo](int x, int y) { return x < xTo && y >= 36; });
 }
 
-class GettingReadyPhotoGlTest : public GettingReadyFixture {
+class GettingReadyPhotoGlTest : public OnScreen<GettingReadyFixture> {
  protected:
-  void SetUp() override {
-    GettingReadyFixture::SetUp();
-    engine::WindowConfig config;
-    config.headless = true;
-    config.width = 960;
-    config.height = 640;
-    std::string error;
-    window = engine::Window::open(config, &error);
-    ASSERT_TRUE(window) << "no headless GL ES 2 context: " << error;
-    view = std::make_unique<engine::View>(*window);
-    director->setDrawingEnabled(false);  // drawn only for the photo and the checks
-  }
-  void TearDown() override {
-    view.reset();
-    GettingReadyFixture::TearDown();  // the textures go while the context is alive
-    window.reset();
-  }
-  // The window as drawn now.
-  Pixels screen() {
-    director->drawNow();
-    return {window->widthPx(), window->heightPx(), window->renderer().readWindowPixels()};
-  }
-  static Pixels readFile(const std::string& path) {
-    engine::Image img;
-    EXPECT_TRUE(engine::readPng(path, img)) << path;
-    return {img.width, img.height, img.rgba};
-  }
-  // A picture of the asset tree, from its file or its atlas page.
-  static Pixels asset(const std::string& name) {
-    engine::Image img;
-    std::string error;
-    EXPECT_TRUE(engine::TextureCache::instance().readImage(name, img, error))
-        << name << ": " << error;
-    return {img.width, img.height, img.rgba};
-  }
   // The interstitial's loading overlay dims the scene for its first seconds: gone, the photo
   // shows the room as the player sees it.
   void waitForTheLoadingOverlay() {
@@ -126,9 +45,6 @@ class GettingReadyPhotoGlTest : public GettingReadyFixture {
     ADD_FAILURE() << "no capture";
     return -1;
   }
-
-  std::unique_ptr<engine::Window> window;
-  std::unique_ptr<engine::View> view;
 };
 
 TEST_F(GettingReadyPhotoGlTest, ThePhotoIsTheScreenWithTheFrameAndWithoutHomeOrCamera) {
@@ -148,18 +64,7 @@ TEST_F(GettingReadyPhotoGlTest, ThePhotoIsTheScreenWithTheFrameAndWithoutHomeOrC
   ASSERT_EQ(photo.width, 960) << "the whole design area";
   ASSERT_EQ(photo.height, 640);
 
-  // Wherever the frame is opaque, the photo is the frame: it was drawn over everything.
-  size_t opaque = 0, same = 0;
-  for (int y = 0; y < 640; ++y) {
-    for (int x = 0; x < 960; ++x) {
-      if (frame.at(x, y)[3] < 255) continue;
-      ++opaque;
-      same += difference(frame.at(x, y), photo.at(x, y)) <= 2;
-    }
-  }
-  ASSERT_GT(opaque, 60000u);
-  EXPECT_GE(same, opaque * 995 / 1000) << same << " of " << opaque << " frame pixels";
-  // Home and camera are not in it; the sound button is.
+  expectTheFrameOver(frame, photo);
   // Home and camera are not in it; the sound button is (in the parts no other button covers;
   // its music notes drift over a few pixels).
   const Pixels home = asset("home.png"), camera = asset("camera.png"),

@@ -3,14 +3,13 @@
 // enough for the wait after it, and every frame at which the scene pauses a timeline a true
 // rest pose.
 
-#include <cmath>
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/layout/Timeline.h"
-#include "engine/render/Texture.h"
+#include "tests/scene/ContentChecks.h"
+#include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity4/ItemFindingFixture.h"
 
@@ -23,21 +22,18 @@ class ItemFindingContentTest : public ItemFindingFixture {};
 
 TEST_F(ItemFindingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"girlTimeline", a->girlTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"mommyTimeline", a->mommyTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"popUpTimeline", a->popUpTimeline},
-      {"popUpItemSprite", a->popUpItemSprite},
-      {"popUp1Timeline", a->popUp1Timeline},
-      {"bagTimeline", a->bagTimeline},
-      {"magicStarParticle", a->magicStarParticle},
-      {"pickStarNode", a->pickStarNode},
-      {"handPointer", a->handPointer},
-      {"completionParticle", a->completionParticle},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"girlTimeline", a->girlTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"mommyTimeline", a->mommyTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"popUpTimeline", a->popUpTimeline},
+                  {"popUpItemSprite", a->popUpItemSprite},
+                  {"popUp1Timeline", a->popUp1Timeline},
+                  {"bagTimeline", a->bagTimeline},
+                  {"magicStarParticle", a->magicStarParticle},
+                  {"pickStarNode", a->pickStarNode},
+                  {"handPointer", a->handPointer},
+                  {"completionParticle", a->completionParticle}});
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   // Set up as the design says: nothing ready or held, the marker and the hand hidden, the
   // bag's burst stopped, each thing's home read from the layout.
@@ -83,72 +79,32 @@ TEST_F(ItemFindingContentTest, EveryThingIsFingerSizedAndClearOfTheBagAndTheButt
 TEST_F(ItemFindingContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stage tables, or by a call-back: they exist.
-  std::vector<std::pair<engine::Timeline*, std::string>> loops = {
-      {a->girlTimeline, "Breath"},
-      {a->mommyTimeline, "Breath"},
-      {a->handPointerTimeline, "HandAni"},
-      {a->girlFaceTimeline, "PopLips"},
-      {a->mommyFaceTimeline, "lipAni"}};
+  ClipUses loops = {{a->girlTimeline, "Breath"},
+                    {a->mommyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"},
+                    {a->girlFaceTimeline, "PopLips"},
+                    {a->mommyFaceTimeline, "lipAni"}};
   for (int i = 0; i < kItems; ++i)
     loops.push_back({a->rootTimeline, "ItemAni" + std::to_string(i)});
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist(loops);
 }
 
 // --- rest poses: a timeline posed where the scene pauses it looks as it does at rest.
 
-struct Look {
-  engine::Vec2 position;
-  float scaleX, scaleY, rotation;
-  bool visible;
-  int opacity;
-  std::string texture;
-  bool operator==(const Look& o) const {
-    return position.distance(o.position) < 0.01f && std::abs(scaleX - o.scaleX) < 1e-3f &&
-           std::abs(scaleY - o.scaleY) < 1e-3f && std::abs(rotation - o.rotation) < 0.01f &&
-           visible == o.visible && opacity == o.opacity && texture == o.texture;
-  }
-};
-
-std::map<std::string, Look> snapshot(Node* root) {
-  std::map<std::string, Look> out;
-  std::function<void(Node*, const std::string&)> walk = [&](Node* n, const std::string& path) {
-    const auto* sprite = dynamic_cast<const engine::Sprite*>(n);
-    out[path] = {n->getPosition(),
-                 n->getScaleX(),
-                 n->getScaleY(),
-                 n->getRotation(),
-                 n->isVisible(),
-                 n->getOpacity(),
-                 sprite && sprite->getTexture() ? sprite->getTexture()->path() : ""};
-    for (Node* c : n->getChildren()) walk(c, path + "/" + c->getName());
-  };
-  walk(root, root->getName());
-  return out;
-}
-
-// The nodes that look different; with `motionOnly`, pictures may differ (a talking mouth
-// loops through its shapes).
+// The nodes that look different, hidden or not, pictures too; with `motionOnly`, pictures
+// may differ (a talking mouth loops through its shapes).
 std::vector<std::string> differences(const std::map<std::string, Look>& a,
                                      const std::map<std::string, Look>& b,
                                      bool motionOnly = false) {
-  std::vector<std::string> out;
-  for (const auto& [path, look] : a) {
-    Look other = b.at(path);
-    if (motionOnly) other.texture = look.texture;
-    if (!(look == other)) out.push_back(path);
-  }
-  return out;
+  return poseDifferences(a, b, {}, {.countHidden = true, .comparePictures = !motionOnly});
 }
 
 // Posing `timeline` at `frame` looks the same as posing it at 0, the layout's rest pose.
 std::vector<std::string> unlikeRest(engine::Timeline* timeline, Node* node, int frame) {
   timeline->gotoFrameAndPause(0);
-  const auto rest = snapshot(node);
+  const auto rest = poseOf(node);
   timeline->gotoFrameAndPause(frame);
-  return differences(rest, snapshot(node));
+  return differences(rest, poseOf(node));
 }
 
 TEST_F(ItemFindingContentTest, EveryFrameThatIsPausedAtIsARestPose) {
@@ -178,9 +134,9 @@ TEST_F(ItemFindingContentTest, LoopedClipsEndWhereTheyStart) {
     const engine::TimelineClip* c = l.timeline->findClip(l.clip);
     ASSERT_NE(c, nullptr) << l.clip;
     l.timeline->gotoFrameAndPause(c->first);
-    const auto start = snapshot(l.node);
+    const auto start = poseOf(l.node);
     l.timeline->gotoFrameAndPause(c->last);
-    EXPECT_EQ(differences(start, snapshot(l.node), true), Diff{}) << l.clip;
+    EXPECT_EQ(differences(start, poseOf(l.node), true), Diff{}) << l.clip;
   }
 }
 

@@ -78,17 +78,8 @@ TEST_F(ItemFindingDragTest, LetGoAwayItIsHomeAtOnceAndMarkedAgainHalfASecondLate
   untilReady(0);
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(home(0));
-    frames(1);
-    moveTo({600, 420});
-    frames(1);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, {600, 420});
-    } else {
-      release({600, 420});
-    }
+    holdAway(home(0), {600, 420});
+    const double t0 = markAndLetGo({600, 420}, cancelled);
     EXPECT_EQ(a->itemNodes[0]->getPosition(), a->itemHomePositions[0]);
     EXPECT_EQ(a->itemReady, (std::array<bool, kItems>{true}));
     EXPECT_EQ(a->itemDragging, (std::array<bool, kItems>{}));

@@ -7,7 +7,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/store/Settings.h"
 #include "framework/Music.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity4/ItemFindingFixture.h"
 
 namespace tumbleberry::testing {
@@ -15,12 +14,6 @@ namespace {
 
 class ItemFindingEndingTest : public ItemFindingFixture {
  protected:
-  LevelUp* overlay() const {
-    for (engine::Node* c : a->getChildren()) {
-      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
-    }
-    return nullptr;
-  }
   // The values of one field of the events of this kind (and file) since the mark.
   std::vector<std::string> valuesOf(const std::string& kind, const std::string& field,
                                     const std::string& file = "") const {
@@ -76,12 +69,7 @@ TEST_F(ItemFindingEndingTest, TwelveThingsInTheirOrderThenTheMotherAndTheOverlay
   run(1.3);
   EXPECT_EQ(overlay(), nullptr) << "too early";
   run(0.2);
-  struct Expected {
-    double at;
-    std::vector<double> seen;
-    const char* what;
-  };
-  const Expected table[] = {
+  const std::vector<Due> table = {
       {1, since({"effects-stop-all", {}}), "the drop's sound stops"},
       {2, clip("MommyOut"), "the door opens"},
       {3, clip("MoomyCome"), "she comes in"},
@@ -96,10 +84,7 @@ TEST_F(ItemFindingEndingTest, TwelveThingsInTheirOrderThenTheMotherAndTheOverlay
       {7.5, effect("sounds/when-star-particles-show.mp3"), "the stars' sound"},
       {9 + 1 / 60.0, clip("inComingSE", "levelUpMenu.csb"), "the overlay's entrance"},
   };
-  for (const Expected& e : table) {
-    ASSERT_EQ(e.seen.size(), 1u) << e.what;
-    EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
-  }
+  expectEachOnceAt(t0, table);
   EXPECT_EQ(a->mommyNode->getLocalZOrder(), 1);
   EXPECT_TRUE(a->mommyNode->isVisible());
   // After the twelfth drop the marker never moved on and never came back.
@@ -107,14 +92,7 @@ TEST_F(ItemFindingEndingTest, TwelveThingsInTheirOrderThenTheMotherAndTheOverlay
   EXPECT_FALSE(a->pickStarNode->isVisible());
   EXPECT_TRUE(since({"clip", {{"clip", "ItemAni11"}}}).empty());
 
-  LevelUp* levelUp = overlay();
-  ASSERT_NE(levelUp, nullptr);
-  EXPECT_EQ(levelUp->activityNumber, 4);
-  EXPECT_EQ(levelUp->getLocalZOrder(), 20);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(4);
 }
 
 // Home stores 4 and stops every pending row of whatever sequence is on its way: nothing of

@@ -10,38 +10,23 @@
 namespace tumbleberry::testing {
 namespace {
 
-struct Expected {
-  double at;  // seconds after the stage's start
-  std::vector<double> seen;
-  const char* what;
-};
-
-class ItemFindingRequestsTest : public ItemFindingFixture {
- protected:
-  static void expectTimes(const std::vector<Expected>& table, double t0) {
-    for (const Expected& e : table) {
-      ASSERT_EQ(e.seen.size(), 1u) << e.what;
-      EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
-    }
-  }
-};
+class ItemFindingRequestsTest : public ItemFindingFixture {};
 
 TEST_F(ItemFindingRequestsTest, TheOpeningAsksForThePencilAndReadiesItAfterHerWords) {
   EXPECT_EQ(effect("sounds/itemfindingstart.mp3"), std::vector<double>{0.0});
   untilReady(0);
-  expectTimes(
-      {
-          {3, clip("PopUpcome", "ItemFindingPopUp.csb"), "her bubble"},
-          {3, clip("PopUpeye", "ItemFindingGirl.csb"), "her face lights up"},
-          {3.5, since({"clip", {{"clip", "PopLips"}, {"loop", "true"}}}), "her lips"},
-          {3.5, effect("sounds/4thLevel/ask1.mp3"), "she asks for the pencil"},
-          {5.5, since({"clip", {{"file", "ItemFindingGirl.csb"}, {"gotoFrameAndPause", "500"}}}),
-           "her face posed to calm down"},
-          {5.5, clip("PopEyeRemove"), "her face calm"},
-          {5.5, clip("PopUpOut", "ItemFindingPopUp.csb"), "her bubble goes"},
-          {6, clip("ItemAni0"), "the pencil's highlight"},
-      },
-      0);
+  expectEachOnceAt(
+      0, {
+             {3, clip("PopUpcome", "ItemFindingPopUp.csb"), "her bubble"},
+             {3, clip("PopUpeye", "ItemFindingGirl.csb"), "her face lights up"},
+             {3.5, since({"clip", {{"clip", "PopLips"}, {"loop", "true"}}}), "her lips"},
+             {3.5, effect("sounds/4thLevel/ask1.mp3"), "she asks for the pencil"},
+             {5.5, since({"clip", {{"file", "ItemFindingGirl.csb"}, {"gotoFrameAndPause", "500"}}}),
+              "her face posed to calm down"},
+             {5.5, clip("PopEyeRemove"), "her face calm"},
+             {5.5, clip("PopUpOut", "ItemFindingPopUp.csb"), "her bubble goes"},
+             {6, clip("ItemAni0"), "the pencil's highlight"},
+         });
   EXPECT_TRUE(a->pickStarNode->isVisible());
   EXPECT_EQ(a->pickStarNode->getPosition(), a->itemHomePositions[0]);
   EXPECT_EQ(a->itemReady, (std::array<bool, kItems>{true}));
@@ -98,7 +83,8 @@ TEST_F(ItemFindingRequestsTest, ADropLeadsToTheNextRequestWithTheNextPicture) {
   run(0.5);
   EXPECT_FALSE(a->magicStarParticle->isActive());
   untilReady(1);
-  expectTimes(
+  expectEachOnceAt(
+      t0,
       {
           {0, clip("Drop0", "ItemFindingBag.csb"), "the pencil falls into the bag"},
           {0, effect("sounds/itemdrag" + std::to_string(dropSound) + ".mp3"), "its sound"},
@@ -110,8 +96,7 @@ TEST_F(ItemFindingRequestsTest, ADropLeadsToTheNextRequestWithTheNextPicture) {
           {7.5, clip("PopEyeRemove"), "her face calm"},
           {7.5, clip("PopUpOut", "ItemFindingPopUp.csb"), "her bubble goes"},
           {8, clip("ItemAni1"), "the eraser's highlight"},
-      },
-      t0);
+      });
   EXPECT_TRUE(showsTexture(a->popUpItemSprite, "popupitems/2.png"));
   EXPECT_TRUE(a->pickStarNode->isVisible());
   EXPECT_EQ(a->itemReady, (std::array<bool, kItems>{false, true}));

@@ -11,6 +11,7 @@
 
 #include "engine/layout/Timeline.h"
 #include "framework/ActivityNumbering.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity5/ClassRoomFixture.h"
 
@@ -23,7 +24,7 @@ class ClassRoomContentTest : public ClassRoomFixture {};
 
 TEST_F(ClassRoomContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  std::vector<std::pair<std::string, const void*>> members = {
+  Bound members = {
       {"micSpot", a->micSpot},
       {"teacherTimeline", a->teacherTimeline},
       {"teacherFaceTimeline", a->teacherFaceTimeline},
@@ -54,7 +55,7 @@ TEST_F(ClassRoomContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
     members.push_back({"stone " + std::to_string(s + 1), stone(s)});
     members.push_back({"shade " + std::to_string(s + 1), a->stoneShades[s]});
   }
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound(members);
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   // The panels lie on the scene, so their stones and cards are at scene coordinates.
   for (Node* panel : {a->bandBgNode, a->timetableNode}) {

@@ -77,13 +77,7 @@ TEST_F(ClassRoomMicrophoneTest, LetGoAwayItComesHomeAndItsHintReturns) {
     EXPECT_EQ(button(0)->getPosition(), Vec2(300, 300));
     EXPECT_EQ(a->applyParticle->getPosition(), Vec2(300, 300));
     EXPECT_FALSE(a->tapParticle->isActive()) << "the tap sparkle stops as the finger moves";
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, {300, 300});
-    } else {
-      release({300, 300});
-    }
+    const double t0 = markAndLetGo({300, 300}, cancelled);
     EXPECT_EQ(button(0)->getPosition(), a->taskButtonHomePositions[0]);
     EXPECT_TRUE(a->handPointer->isVisible());
     EXPECT_FALSE(a->applyParticle->isActive());

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/input/Menu.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity5/ClassRoomFixture.h"
 
 namespace tumbleberry::testing {
@@ -82,17 +81,7 @@ TEST_F(ClassRoomTimetableTest, TheLastCardHangsTheTimetableOnTheWallAndTheOverla
     // The overlay starts its entrance a frame after it is added.
     EXPECT_NEAR(seen[0], due(t0 + when) + (when == 4.5 ? 1 / 60.0 : 0), 1e-9) << when;
   }
-  LevelUp* overlay = nullptr;
-  for (engine::Node* c : a->getChildren()) {
-    if (auto* l = dynamic_cast<LevelUp*>(c)) overlay = l;
-  }
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->activityNumber, 5);
-  EXPECT_EQ(overlay->getLocalZOrder(), 20);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(5);
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "engine/input/Menu.h"
 #include "engine/layout/Timeline.h"
 #include "framework/Music.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity6/ClassGameFixture.h"
 
 namespace tumbleberry::testing {
@@ -183,18 +182,8 @@ TEST_F(ClassGameColouringTest, TheLastPartBringsTheEndingAndTheOverlayWithActivi
   EXPECT_NEAR(first(effect("sounds/when-win.mp3")), due(done + 5), 1e-9);
   EXPECT_NEAR(first(clip("BoardOut")), due(done + 7), 1e-9);
   EXPECT_NEAR(first(effect("sounds/when-star-particles-show.mp3")), due(done + 8), 1e-9);
-  LevelUp* overlay = nullptr;
-  for (Node* c : a->getChildren()) {
-    if (auto* l = dynamic_cast<LevelUp*>(c)) overlay = l;
-  }
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->activityNumber, 6);
-  EXPECT_EQ(overlay->getLocalZOrder(), 20);
   EXPECT_NEAR(first(clip("inComingSE", "levelUpMenu.csb")), due(done + 10) + 1 / 60.0, 1e-9);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(6);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "assets/manifest/ClassGame.h"
 #include "framework/controls/Control.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity6/ClassGameFixture.h"
 
@@ -23,27 +24,26 @@ class ClassGameContentTest : public ClassGameFixture {};
 
 TEST_F(ClassGameContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  std::vector<std::pair<std::string, const void*>> members = {
-      {"doorNode", a->doorNode},
-      {"teacherTimeline", a->teacherTimeline},
-      {"teacherFaceTimeline", a->teacherFaceTimeline},
-      {"teacherPopTimeline", a->teacherPopTimeline},
-      {"coinTimeline", a->coinTimeline},
-      {"coinNode", a->coinNode},
-      {"pianoTimeline", a->pianoTimeline},
-      {"pianoDoneButton", a->pianoDoneButton},
-      {"puzzleTimeline", a->puzzleTimeline},
-      {"sketchPencil", a->sketchPencil},
-      {"circleIndicator", a->circleIndicator},
-      {"puzzleShineParticle", a->puzzleShineParticle},
-      {"colouringTimeline", a->colouringTimeline},
-      {"catEyeNode", a->catEyeNode},
-      {"mikeHandPointer", a->mikeHandPointer},
-      {"mikeHandPointerTimeline", a->mikeHandPointerTimeline},
-      {"handPointer", a->handPointer},
-      {"handPointerTimeline", a->handPointerTimeline},
-      {"shineStarParticle", a->shineStarParticle},
-      {"completionParticle", a->completionParticle}};
+  Bound members = {{"doorNode", a->doorNode},
+                   {"teacherTimeline", a->teacherTimeline},
+                   {"teacherFaceTimeline", a->teacherFaceTimeline},
+                   {"teacherPopTimeline", a->teacherPopTimeline},
+                   {"coinTimeline", a->coinTimeline},
+                   {"coinNode", a->coinNode},
+                   {"pianoTimeline", a->pianoTimeline},
+                   {"pianoDoneButton", a->pianoDoneButton},
+                   {"puzzleTimeline", a->puzzleTimeline},
+                   {"sketchPencil", a->sketchPencil},
+                   {"circleIndicator", a->circleIndicator},
+                   {"puzzleShineParticle", a->puzzleShineParticle},
+                   {"colouringTimeline", a->colouringTimeline},
+                   {"catEyeNode", a->catEyeNode},
+                   {"mikeHandPointer", a->mikeHandPointer},
+                   {"mikeHandPointerTimeline", a->mikeHandPointerTimeline},
+                   {"handPointer", a->handPointer},
+                   {"handPointerTimeline", a->handPointerTimeline},
+                   {"shineStarParticle", a->shineStarParticle},
+                   {"completionParticle", a->completionParticle}};
   for (int i = 0; i < 3; ++i) {
     members.push_back({"girlFaceTimelines", a->girlFaceTimelines[i]});
     members.push_back({"boardNodes", a->boardNodes[i]});
@@ -55,7 +55,7 @@ TEST_F(ClassGameContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
     members.push_back({"colourPencils", a->colourPencils[c]});
     members.push_back({"colourAreas", a->colourAreas[c]});
   }
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound(members);
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   EXPECT_EQ(a->mikeHandPointer->getName(), "MikeHandPointer");
   EXPECT_EQ(a->handPointer->getName(), "HandPointer");
@@ -84,19 +84,15 @@ TEST_F(ClassGameContentTest, EveryControlAndTargetIsBigEnoughForASmallFinger) {
 TEST_F(ClassGameContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Clips played outside the stages: the loops from the start, the keys, the hints.
-  std::vector<std::pair<engine::Timeline*, std::string>> clips = {
-      {a->teacherTimeline, "Breath"},
-      {a->mikeHandPointerTimeline, "HandPointer"},
-      {a->handPointerTimeline, "HandPointerAni1"}};
+  ClipUses clips = {{a->teacherTimeline, "Breath"},
+                    {a->mikeHandPointerTimeline, "HandPointer"},
+                    {a->handPointerTimeline, "HandPointerAni1"}};
   for (engine::Timeline* t : a->girlTimelines) clips.push_back({t, "Breath"});
   for (int i = 0; i < kKeys; ++i) {
     clips.push_back({a->pianoTimeline, "Press" + std::to_string(i)});
     clips.push_back({a->pianoTimeline, "UnPress" + std::to_string(i)});
   }
-  for (const auto& [timeline, name] : clips) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist(clips);
 }
 
 // The hand's places are fixed; the shuffles must leave the first glass (and the coin under it)

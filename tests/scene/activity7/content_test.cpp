@@ -11,6 +11,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity7/EatingFixture.h"
 
@@ -28,14 +29,12 @@ std::string textureOf(const Node* n) {
 
 TEST_F(EatingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"teacherTimeline", a->teacherTimeline},
-      {"teacherFaceTimeline", a->teacherFaceTimeline},
-      {"teacherPopTimeline", a->teacherPopTimeline},
-      {"handPointerTimeline", a->handPointerTimeline},
-      {"shineStarParticle", a->shineStarParticle},
-      {"completionParticle", a->completionParticle}};
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"teacherTimeline", a->teacherTimeline},
+                  {"teacherFaceTimeline", a->teacherFaceTimeline},
+                  {"teacherPopTimeline", a->teacherPopTimeline},
+                  {"handPointerTimeline", a->handPointerTimeline},
+                  {"shineStarParticle", a->shineStarParticle},
+                  {"completionParticle", a->completionParticle}});
   for (int g = 0; g < 3; ++g) {
     SCOPED_TRACE("girl " + std::to_string(g + 1));
     EXPECT_NE(a->girlTimelines[g], nullptr);

@@ -14,12 +14,7 @@ class EatingOpeningTest : public EatingFixture {};
 TEST_F(EatingOpeningTest, TheTeacherAnnouncesLunchAndGirlOneComesToAskForHerFood) {
   EXPECT_EQ(effect("sounds/eatingstart.mp3"), std::vector<double>{0.0});
   runUntil(requestEvent("armed", 2), 17);
-  struct Expected {
-    double at;
-    std::vector<double> seen;
-    const char* what;
-  };
-  const Expected table[] = {
+  const std::vector<Due> table = {
       {3, clip("PopUpcome", "EatingMommyPop.csb"), "the teacher's bubble"},
       {3, clip("PopUpEye", "GameClassRoomTeacher.csb"), "the teacher's face"},
       {3.5, clip("lipAni", "GameClassRoomTeacher.csb"), "the teacher's lips"},
@@ -38,10 +33,7 @@ TEST_F(EatingOpeningTest, TheTeacherAnnouncesLunchAndGirlOneComesToAskForHerFood
       {16, since(requestEvent("armed", 1)), "request 2 open"},
       {16, since(requestEvent("armed", 2)), "request 3 open"},
   };
-  for (const Expected& e : table) {
-    ASSERT_EQ(e.seen.size(), 1u) << e.what;
-    EXPECT_NEAR(e.seen.front(), due(e.at), 1e-9) << e.what;
-  }
+  expectEachOnceAt(0, table);
   EXPECT_EQ(clip("GirlCome2").size() + clip("GirlCome3").size(), 0u);
   // Her bubble stays while she waits; the hand loops its hint.
   EXPECT_TRUE(clip("PopUpOut", "EatingGirlPopUp1.csb").empty());

@@ -6,7 +6,6 @@
 
 #include "engine/input/Menu.h"
 #include "engine/particles/ParticleSystem.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/activity7/EatingFixture.h"
 
 namespace tumbleberry::testing {
@@ -95,17 +94,7 @@ TEST_F(EatingTableTest, TheNinthBiteEndsLunchWithTheOverlayNumberSeven) {
   run(0.3);
   // The overlay comes at 5.3333 s and starts its entrance a frame later.
   EXPECT_NEAR(first(clip("inComingSE", "levelUpMenu.csb")), due(t + 5.3333) + 1 / 60.0, 1e-9);
-  LevelUp* overlay = nullptr;
-  for (engine::Node* c : a->getChildren()) {
-    if (auto* l = dynamic_cast<LevelUp*>(c)) overlay = l;
-  }
-  ASSERT_NE(overlay, nullptr);
-  EXPECT_EQ(overlay->getLocalZOrder(), 20);
-  EXPECT_EQ(overlay->activityNumber, 7);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(a->soundMenu->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(7);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MenuItemImage.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity8/CookingFixture.h"
@@ -25,22 +26,20 @@ class CookingContentTest : public CookingFixture {
 
 TEST_F(CookingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"mommyTimeline", a->mommyTimeline},
-      {"mommyFaceTimeline", a->mommyFaceTimeline},
-      {"popUpTimeline", a->popUpTimeline},
-      {"knifeNode", a->knifeNode},
-      {"soupTimeline", a->soupTimeline},
-      {"bowlFront", a->bowlFront},
-      {"stoveButton", a->stoveButton},
-      {"spoonNode", a->spoonNode},
-      {"eatingTimeline", a->eatingTimeline},
-      {"trayNode", a->trayNode},
-      {"shineStarParticle", a->shineStarParticle},
-      {"completionParticle", a->completionParticle},
-      {"handPointer", a->handPointer},
-      {"handPointerTimeline", a->handPointerTimeline}};
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"mommyTimeline", a->mommyTimeline},
+                  {"mommyFaceTimeline", a->mommyFaceTimeline},
+                  {"popUpTimeline", a->popUpTimeline},
+                  {"knifeNode", a->knifeNode},
+                  {"soupTimeline", a->soupTimeline},
+                  {"bowlFront", a->bowlFront},
+                  {"stoveButton", a->stoveButton},
+                  {"spoonNode", a->spoonNode},
+                  {"eatingTimeline", a->eatingTimeline},
+                  {"trayNode", a->trayNode},
+                  {"shineStarParticle", a->shineStarParticle},
+                  {"completionParticle", a->completionParticle},
+                  {"handPointer", a->handPointer},
+                  {"handPointerTimeline", a->handPointerTimeline}});
   for (int i = 0; i < kDiners; ++i) {
     SCOPED_TRACE("diner " + std::to_string(i));
     EXPECT_NE(a->girlTimelines[i], nullptr);
@@ -76,10 +75,10 @@ TEST_F(CookingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(CookingContentTest, EveryControlIsFingerSizedAndNoneLiesOnWhatItIsDroppedOn) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"knife", a->knifeNode},
-                                                         {"stove", a->stoveButton},
-                                                         {"spoon", a->spoonNode},
-                                                         {"pot", a->bowlFront}};
+  Touchables controls = {{"knife", a->knifeNode},
+                         {"stove", a->stoveButton},
+                         {"spoon", a->spoonNode},
+                         {"pot", a->bowlFront}};
   for (int i = 0; i < kIngredients; ++i)
     controls.push_back({"item" + std::to_string(i), a->itemNodes[i]});
   for (int i = 0; i < kDiners; ++i) {
@@ -88,11 +87,7 @@ TEST_F(CookingContentTest, EveryControlIsFingerSizedAndNoneLiesOnWhatItIsDropped
     controls.push_back({"bread" + std::to_string(i), a->trayItems.nodes[i]});
     controls.push_back({"drink spot" + std::to_string(i), a->drinkSpots.nodes[i]});
   }
-  for (const auto& [what, n] : controls) {
-    ASSERT_NE(n, nullptr) << what;
-    EXPECT_GE(box(n).size.width, 64) << what;
-    EXPECT_GE(box(n).size.height, 64) << what;
-  }
+  expectFingerSized(controls, Measure::AsSeen);
   const std::pair<const char*, Node*> buttons[] = {
       {"home", a->homeButton}, {"next", a->nextButton}, {"sound", a->soundItem}};
   for (int i = 0; i < kIngredients; ++i) {
@@ -116,19 +111,15 @@ TEST_F(CookingContentTest, EveryControlIsFingerSizedAndNoneLiesOnWhatItIsDropped
 TEST_F(CookingContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stage tables, or by a call-back: they exist.
-  std::vector<std::pair<engine::Timeline*, std::string>> loops = {
-      {a->mommyTimeline, "Breath"},
-      {a->mommyFaceTimeline, "lipAni"},
-      {a->handPointerTimeline, "HandAni"}};
+  ClipUses loops = {{a->mommyTimeline, "Breath"},
+                    {a->mommyFaceTimeline, "lipAni"},
+                    {a->handPointerTimeline, "HandAni"}};
   for (int i = 0; i < kDiners; ++i) loops.push_back({a->girlTimelines[i], "Breath"});
   for (int i = 0; i < kIngredients; ++i)
     loops.push_back({a->soupTimeline, cooking::clip::ItemAni[i]});
   for (int i = 0; i < kDiners; ++i)
     loops.push_back({a->eatingTimeline, cooking::clip::plateAni[i]});
-  for (const auto& [timeline, name] : loops) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist(loops);
 }
 
 TEST_F(CookingContentTest, EveryLoopedHintEndsWhereItStarts) {

@@ -19,17 +19,6 @@ using engine::Vec2;
 
 class CookingKitchenTest : public CookingFixture {
  protected:
-  struct Expected {
-    double at;  // seconds after the stage's start
-    std::vector<double> seen;
-    const char* what;
-  };
-  void expectTimes(double t0, const std::vector<Expected>& table) {
-    for (const Expected& e : table) {
-      ASSERT_EQ(e.seen.size(), 1u) << e.what;
-      EXPECT_NEAR(e.seen[0], due(t0 + e.at), 1e-9) << e.what;
-    }
-  }
   std::vector<double> stopsAll() const { return since({"effects-stop-all", {}}); }
   std::vector<double> looping(const std::string& clip) const { return since(looped(clip)); }
 };
@@ -39,14 +28,14 @@ TEST_F(CookingKitchenTest, TheMotherSaysWhatTheyCookThenTheKnifeWaits) {
   ASSERT_GE(t0, 0);
   runUntil(looped("KniefAni1"), 10);
   cursor = 0;
-  expectTimes(t0, {{3, clip("PopUpeye", cooking::file::mommy), "her face lights up"},
-                   {3, clip("PopUpcome", cooking::file::popUp), "her bubble"},
-                   {3.5, looping("lipAni"), "her lips"},
-                   {3.5, effect(cooking::sound::mommySpeech), "she speaks"},
-                   {7.5, clip("RemovePopUpexpression"), "her face calm"},
-                   {7.5, clip("PopUpOut", cooking::file::popUp), "her bubble goes"},
-                   {8.5, effect(cooking::sound::cuttingVegetables), "the knife's line"},
-                   {8.5, looping("KniefAni1"), "the knife's hint"}});
+  expectEachOnceAt(t0, {{3, clip("PopUpeye", cooking::file::mommy), "her face lights up"},
+                        {3, clip("PopUpcome", cooking::file::popUp), "her bubble"},
+                        {3.5, looping("lipAni"), "her lips"},
+                        {3.5, effect(cooking::sound::mommySpeech), "she speaks"},
+                        {7.5, clip("RemovePopUpexpression"), "her face calm"},
+                        {7.5, clip("PopUpOut", cooking::file::popUp), "her bubble goes"},
+                        {8.5, effect(cooking::sound::cuttingVegetables), "the knife's line"},
+                        {8.5, looping("KniefAni1"), "the knife's hint"}});
   EXPECT_EQ(a->knifeStepReady, (std::array<bool, kCuts>{true}));
 }
 
@@ -63,7 +52,7 @@ TEST_F(CookingKitchenTest, TheKnifeCutsThePepperInFourTaps) {
     tapNode(a->knifeNode);
     EXPECT_EQ(a->knifeStepReady, (std::array<bool, kCuts>{})) << "ready again only later";
     runUntil(looped(k + 1 < kCuts ? cooking::clip::KniefAni[k + 1] : cooking::clip::ItemAni[0]), 9);
-    std::vector<Expected> table = {
+    std::vector<Due> table = {
         {0, effect(cooking::sound::selection), "the selection sound"},
         {0, since(posed(cooking::file::main, cooking::frame::cutting[k])), "posed at its frame"},
         {0, clip(cooking::clip::Cutting[k]), "the cut"},
@@ -76,7 +65,7 @@ TEST_F(CookingKitchenTest, TheKnifeCutsThePepperInFourTaps) {
       table.push_back({5.5, clip("KniefOut"), "the knife goes"});
       table.push_back({8.5, looping("ItemAni0"), "the board's hint"});
     }
-    expectTimes(t0, table);
+    expectEachOnceAt(t0, table);
     EXPECT_TRUE(showsTexture(pepper, "pepper" + std::to_string(k + 1) + ".png"));
   }
   EXPECT_FALSE(a->itemNodes[0]->getChildByName("CapsiumTop")->isVisible());
@@ -130,13 +119,13 @@ TEST_P(CookingDropTest, EachDropReadiesOnlyTheNextOnItsTime) {
   EXPECT_FALSE(a->handPointer->isVisible());
   EXPECT_EQ(a->itemReady, (std::array<bool, kIngredients>{}));
   run(c.next + 0.1);
-  std::vector<Expected> table = {
+  std::vector<Due> table = {
       {0, clip(cooking::clip::Drop[c.item]), "its drop"},
       {0, since({"effect", {{"path", c.sound}, {"loop", c.looped ? "true" : "false"}}}), "sound"}};
   if (c.looped) table.push_back({2.5, stopsAll(), "the sound stops"});
   if (c.line) table.push_back({c.next, effect(c.line), "the mother's words"});
   table.push_back({c.next, looping(cooking::clip::ItemAni[c.item + 1]), "the next hint"});
-  expectTimes(t0, table);
+  expectEachOnceAt(t0, table);
   std::array<bool, kIngredients> onlyNext{};
   onlyNext[c.item + 1] = true;
   EXPECT_EQ(a->itemReady, onlyNext);
@@ -160,11 +149,11 @@ TEST_F(CookingKitchenTest, TheWaterPouredTheHandShowsTheStovesSwitch) {
   dropIngredient(kIngredients - 1);
   const double t0 = first(since(control("items", "drop")));
   runUntil(armed("stove"), 4);
-  expectTimes(t0,
-              {{0, since({"effect", {{"path", cooking::sound::pouringLiquid}, {"loop", "true"}}}),
-                "pouring"},
-               {2.5, stopsAll(), "it stops"},
-               {3.5, since(armed("stove")), "the stove waits"}});
+  expectEachOnceAt(
+      t0, {{0, since({"effect", {{"path", cooking::sound::pouringLiquid}, {"loop", "true"}}}),
+            "pouring"},
+           {2.5, stopsAll(), "it stops"},
+           {3.5, since(armed("stove")), "the stove waits"}});
   EXPECT_TRUE(a->handPointer->isVisible());
   EXPECT_EQ(a->handPointer->getPosition(), cooking::place::stoveHand);
   EXPECT_EQ(a->itemReady, (std::array<bool, kIngredients>{}));
@@ -178,18 +167,9 @@ TEST_F(CookingKitchenTest, LetGoAwayItIsHomeAtOnceAndItsHintResumesHalfASecondLa
   const Vec2 away{640, 200};
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(a->itemNodes[2]));
-    frames(1);
-    moveTo(away);
-    frames(1);
+    holdAway(at(a->itemNodes[2]), away);
     EXPECT_EQ(a->itemNodes[2]->getPosition(), away);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, away);
-    } else {
-      release(away);
-    }
+    const double t0 = markAndLetGo(away, cancelled);
     EXPECT_EQ(a->itemNodes[2]->getPosition(), a->itemHomePositions[2]);
     EXPECT_EQ(a->itemReady, (std::array<bool, kIngredients>{false, false, true}));
     EXPECT_EQ(a->itemDragging, (std::array<bool, kIngredients>{}));
@@ -346,14 +326,14 @@ TEST_F(CookingKitchenTest, TheStoveCooksTheSoupAndTheSpoonStirsItOnToTheTable) {
   EXPECT_TRUE(a->shineStarParticle->isActive());
   EXPECT_LT(a->shineStarParticle->getPosition().distance(a->bowlFront->getPosition()), 0.01f);
   runUntil(armed("spoon"), 5);
-  expectTimes(t0, {{0, effect(cooking::sound::selection), "selection"},
-                   {0, clip("StoveWorking"), "the flame"},
-                   {0, effect(cooking::sound::stove), "its sound"},
-                   {4.6666, stopsAll(), "the sound stops"},
-                   {7.6666, clip("AllitemOut"), "the used things go"},
-                   {9.6666, clip("BowalComing"), "the pot comes closer"},
-                   {10.6666, looping("SpoonAni"), "the spoon's hint"},
-                   {10.6666, since(armed("spoon")), "the spoon waits"}});
+  expectEachOnceAt(t0, {{0, effect(cooking::sound::selection), "selection"},
+                        {0, clip("StoveWorking"), "the flame"},
+                        {0, effect(cooking::sound::stove), "its sound"},
+                        {4.6666, stopsAll(), "the sound stops"},
+                        {7.6666, clip("AllitemOut"), "the used things go"},
+                        {9.6666, clip("BowalComing"), "the pot comes closer"},
+                        {10.6666, looping("SpoonAni"), "the spoon's hint"},
+                        {10.6666, since(armed("spoon")), "the spoon waits"}});
   for (int i = 0; i < kIngredients; ++i) EXPECT_FALSE(a->itemNodes[i]->isVisible()) << i;
 
   mark();
@@ -361,16 +341,16 @@ TEST_F(CookingKitchenTest, TheStoveCooksTheSoupAndTheSpoonStirsItOnToTheTable) {
   tapNode(a->spoonNode);
   EXPECT_FALSE(a->spoonReady);
   runUntil(looped("plateAni0"), 10);
-  expectTimes(t0,
-              {{0, since(posed(cooking::file::soup, cooking::frame::spoonWorking)), "posed"},
-               {0, clip("SpoonWorking"), "the stirring"},
-               {2, since({"effect", {{"path", cooking::sound::pouringLiquid}, {"loop", "true"}}}),
-                "bubbling"},
-               {3, stopsAll(), "it stops"},
-               {6, effect(cooking::sound::serveToKids), "the mother's words"},
-               {6, clip("MoveBg"), "to the table"},
-               {8, clip("plateCome0"), "the first plate comes"},
-               {9, looping("plateAni0"), "it waits"}});
+  expectEachOnceAt(
+      t0, {{0, since(posed(cooking::file::soup, cooking::frame::spoonWorking)), "posed"},
+           {0, clip("SpoonWorking"), "the stirring"},
+           {2, since({"effect", {{"path", cooking::sound::pouringLiquid}, {"loop", "true"}}}),
+            "bubbling"},
+           {3, stopsAll(), "it stops"},
+           {6, effect(cooking::sound::serveToKids), "the mother's words"},
+           {6, clip("MoveBg"), "to the table"},
+           {8, clip("plateCome0"), "the first plate comes"},
+           {9, looping("plateAni0"), "it waits"}});
   EXPECT_TRUE(a->completionParticle->isActive());
   EXPECT_EQ(a->plateReady, (std::array<bool, kDiners>{true}));
   // The view has moved: the table lies on the screen, the kitchen off it to the left.

@@ -9,7 +9,6 @@
 #include "engine/harness/TraceLog.h"
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/activity8/CookingFixture.h"
 
@@ -42,12 +41,6 @@ class CookingTableTest : public CookingFixture {
         out.push_back(engine::harness::TraceLog::valueText(*f));
     }
     return out;
-  }
-  LevelUp* overlay() const {
-    for (engine::Node* c : a->getChildren()) {
-      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
-    }
-    return nullptr;
   }
 };
 
@@ -102,17 +95,8 @@ TEST_F(CookingTableTest, APlateLetGoAwayGoesHomeAndItsHintResumesHalfASecondLate
   const Vec2 away{700, 480};
   for (bool cancelled : {false, true}) {
     SCOPED_TRACE(cancelled ? "cancelled" : "released");
-    press(at(a->plateNodes[1]));
-    frames(1);
-    moveTo(away);
-    frames(1);
-    mark();
-    const double t0 = now();
-    if (cancelled) {
-      events().touchCancelled(0, away);
-    } else {
-      release(away);
-    }
+    holdAway(at(a->plateNodes[1]), away);
+    const double t0 = markAndLetGo(away, cancelled);
     EXPECT_EQ(a->plateNodes[1]->getPosition(), a->plateHomePositions[1]);
     EXPECT_FALSE(a->plateShadows[1]->isVisible());
     EXPECT_EQ(a->plateReady, (std::array<bool, kDiners>{false, true, false}));
@@ -204,13 +188,7 @@ TEST_F(CookingTableTest, AfterTheThirdSipTheOverlayTakesOverWithNumberEight) {
   run(1.8);
   EXPECT_EQ(overlay(), nullptr) << "too early";
   run(0.2);
-  LevelUp* levelUp = overlay();
-  ASSERT_NE(levelUp, nullptr);
-  EXPECT_EQ(levelUp->activityNumber, 8);
-  EXPECT_EQ(levelUp->getLocalZOrder(), 20);
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(8);
 }
 
 // What a touch touches at the table before its stage (or after it): nothing but the sparkle.

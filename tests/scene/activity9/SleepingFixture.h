@@ -6,7 +6,6 @@
 
 #include "activities/GamePlaySceneSleeping.h"
 #include "engine/core/Node.h"
-#include "shell/LevelUp.h"
 #include "tests/scene/ActivityFixture.h"
 
 namespace tumbleberry::testing {
@@ -87,13 +86,6 @@ class SleepingFixture : public ActivityFixture<GamePlaySceneSleeping> {
     toMusic();
     tapNode(a->stageButtons[4]);
     runUntil(armed("musicKeys"), 1.4);
-  }
-
-  LevelUp* overlay() const {
-    for (engine::Node* c : a->getChildren()) {
-      if (auto* l = dynamic_cast<LevelUp*>(c)) return l;
-    }
-    return nullptr;
   }
 };
 

@@ -11,6 +11,7 @@
 #include "engine/layout/Timeline.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Sprite.h"
+#include "tests/scene/ContentChecks.h"
 #include "tests/scene/PoseChecks.h"
 #include "tests/scene/StageChecks.h"
 #include "tests/scene/activity9/SleepingFixture.h"
@@ -25,31 +26,28 @@ class SleepingContentTest : public SleepingFixture {};
 
 TEST_F(SleepingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
   EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
-  const std::vector<std::pair<const char*, const void*>> members = {
-      {"flowerTimeline", a->flowerTimeline},
-      {"girlTimeline", a->girlTimeline},
-      {"girlFaceTimeline", a->girlFaceTimeline},
-      {"dressSprite", a->dressSprite},
-      {"capSprite", a->capSprite},
-      {"mommyTimeline", a->mommyTimeline},
-      {"mobilePopTimeline", a->mobilePopTimeline},
-      {"phoneTimeline", a->phoneTimeline},
-      {"shineTimeline", a->shineTimeline},
-      {"faceMask", a->faceMask},
-      {"dressMoveSprite", a->dressMoveSprite},
-      {"capMoveSprite", a->capMoveSprite},
-      {"musicTimeline", a->musicTimeline},
-      {"handPointer", a->handPointer},
-      {"btnHandPointer", a->btnHandPointer},
-      {"btnHandPointerTimeline", a->btnHandPointerTimeline},
-      {"sleepHandPointer", a->sleepHandPointer},
-      {"sleepHandPointerTimeline", a->sleepHandPointerTimeline},
-      {"shineStarParticle", a->shineStarParticle},
-      {"capStarParticle", a->capStarParticle},
-      {"completionParticle", a->completionParticle},
-      {"nextButton", a->nextButton},
-  };
-  for (const auto& [name, p] : members) EXPECT_NE(p, nullptr) << name;
+  expectAllBound({{"flowerTimeline", a->flowerTimeline},
+                  {"girlTimeline", a->girlTimeline},
+                  {"girlFaceTimeline", a->girlFaceTimeline},
+                  {"dressSprite", a->dressSprite},
+                  {"capSprite", a->capSprite},
+                  {"mommyTimeline", a->mommyTimeline},
+                  {"mobilePopTimeline", a->mobilePopTimeline},
+                  {"phoneTimeline", a->phoneTimeline},
+                  {"shineTimeline", a->shineTimeline},
+                  {"faceMask", a->faceMask},
+                  {"dressMoveSprite", a->dressMoveSprite},
+                  {"capMoveSprite", a->capMoveSprite},
+                  {"musicTimeline", a->musicTimeline},
+                  {"handPointer", a->handPointer},
+                  {"btnHandPointer", a->btnHandPointer},
+                  {"btnHandPointerTimeline", a->btnHandPointerTimeline},
+                  {"sleepHandPointer", a->sleepHandPointer},
+                  {"sleepHandPointerTimeline", a->sleepHandPointerTimeline},
+                  {"shineStarParticle", a->shineStarParticle},
+                  {"capStarParticle", a->capStarParticle},
+                  {"completionParticle", a->completionParticle},
+                  {"nextButton", a->nextButton}});
   EXPECT_EQ(a->rootNode->getContentSize(), engine::Size(960, 640));
   EXPECT_EQ(a->stageButtons[1]->getPosition(), Vec2(76.49f, 350.94f));
   // The hands wait hidden; the cap is not on yet; the particles wait.
@@ -69,48 +67,33 @@ TEST_F(SleepingContentTest, BuildsWithoutAnAssetErrorAndFindsEveryNode) {
 }
 
 TEST_F(SleepingContentTest, EveryControlIsBigEnoughForASmallFinger) {
-  std::vector<std::pair<std::string, Node*>> controls = {{"face", a->faceMask}};
+  Touchables controls = {{"face", a->faceMask}};
   for (int k = 0; k < 5; ++k)
     controls.push_back({"stage " + std::to_string(k), a->stageButtons[k]});
   for (int k = 0; k < 4; ++k) {
     controls.push_back({"phone key " + std::to_string(k), a->phoneKeys[k]});
     controls.push_back({"music key " + std::to_string(k), a->musicKeys[k]});
   }
-  for (const ItemGrid* g : {&a->dressControls, &a->capControls}) {
-    for (Node* n : g->items) controls.push_back({g->name() + " " + n->getName(), n});
-    controls.push_back({g->name() + " page 1", g->pageButtons[0]});
-    controls.push_back({g->name() + " page 2", g->pageButtons[1]});
-    controls.push_back({g->name() + " close", g->closeButton});
-  }
-  for (const auto& [name, n] : controls) {
-    ASSERT_NE(n, nullptr) << name;
-    const engine::Rect box = worldBox(n);
-    EXPECT_GE(box.size.width, 64) << name;
-    EXPECT_GE(box.size.height, 64) << name;
-  }
+  for (const ItemGrid* g : {&a->dressControls, &a->capControls}) addGridControls(controls, *g);
+  expectFingerSized(controls, Measure::AsSeen);
 }
 
 TEST_F(SleepingContentTest, EveryClipOfEveryStageExistsAndFitsItsWait) {
   expectClipsFitTheirWaits(a->stages());
   // Loops started outside the stages, and the clips played by number.
-  const std::pair<engine::Timeline*, const char*> clips[] = {
-      {a->flowerTimeline, "flowerAni"},
-      {a->girlTimeline, "Breath"},
-      {a->girlFaceTimeline, "MainAni"},
-      {a->mommyTimeline, "Breath"},
-      {a->handPointerTimeline, "HandAni"},
-      {a->btnHandPointerTimeline, "HandPointerAni1"},
-      {a->sleepHandPointerTimeline, "HandPointerAni"},
-      {a->musicTimeline, "Press0"},
-      {a->musicTimeline, "Press1"},
-      {a->musicTimeline, "Press2"},
-      {a->musicTimeline, "Unpress0"},
-      {a->musicTimeline, "Unpress1"},
-      {a->musicTimeline, "Unpress2"}};
-  for (const auto& [timeline, name] : clips) {
-    ASSERT_NE(timeline, nullptr) << name;
-    EXPECT_TRUE(timeline->hasClip(name)) << timeline->getLayoutName() << " " << name;
-  }
+  expectClipsExist({{a->flowerTimeline, "flowerAni"},
+                    {a->girlTimeline, "Breath"},
+                    {a->girlFaceTimeline, "MainAni"},
+                    {a->mommyTimeline, "Breath"},
+                    {a->handPointerTimeline, "HandAni"},
+                    {a->btnHandPointerTimeline, "HandPointerAni1"},
+                    {a->sleepHandPointerTimeline, "HandPointerAni"},
+                    {a->musicTimeline, "Press0"},
+                    {a->musicTimeline, "Press1"},
+                    {a->musicTimeline, "Press2"},
+                    {a->musicTimeline, "Unpress0"},
+                    {a->musicTimeline, "Unpress1"},
+                    {a->musicTimeline, "Unpress2"}});
   // The frames the scene pauses at lie on their timelines.
   EXPECT_GE(a->phoneTimeline->getDuration(), 160);
   EXPECT_GE(a->girlFaceTimeline->getDuration(), 400);
@@ -137,15 +120,8 @@ TEST_F(SleepingContentTest, EveryDressAndCapFitsThePartItReplaces) {
 
 TEST_F(SleepingContentTest, ReplayAndPauseFramesAreRestPoses) {
   using Diff = std::vector<std::string>;
-  auto pressAndCompare = [&](Node* tree, Node* control, std::vector<std::string> skip) {
-    const auto before = poseOf(tree);
-    press(at(control));
-    const auto after = poseOf(tree);
-    release(at(control));
-    return poseDifferences(before, after, skip);
-  };
   toPhone();
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // frame 70
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[0], {"btn0"}), Diff{});  // frame 70
   run(1.34);
   for (int k = 0; k < 3; ++k) {
     tapNode(a->phoneKeys[k]);
@@ -174,20 +150,20 @@ TEST_F(SleepingContentTest, ReplayAndPauseFramesAreRestPoses) {
   EXPECT_EQ(moved, Diff{});
   runUntil(clipEvent("btnAni1"), 11);
   // Picking the puff up pauses the room at 220: it stops pulsing and its hand goes.
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[1], {"btn1", "btnHandPointer"}), Diff{});
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[1], {"btn1", "btnHandPointer"}), Diff{});
   pickPuff();
   rubFace(powderMovesLeft());
   letGo();
   runUntil(clipEvent("btnAni2"), 4.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});  // 340
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[2], {"btn2"}), Diff{});  // 340
   runUntil(armed("dressGrid"), 1.1);
   tapNode(a->dressGridClose);
   runUntil(clipEvent("btnAni3"), 2.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[3], {"btn3"}), Diff{});  // 640
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[3], {"btn3"}), Diff{});  // 640
   runUntil(armed("capGrid"), 1.1);
   tapNode(a->capGridClose);
   runUntil(clipEvent("btnAni4"), 2.1);
-  EXPECT_EQ(pressAndCompare(a->rootNode, a->stageButtons[4], {"btn4"}), Diff{});  // 810
+  EXPECT_EQ(movedByPress(a->rootNode, a->stageButtons[4], {"btn4"}), Diff{});  // 810
   runUntil(armed("musicKeys"), 1.4);
   // The finish key poses the music box at 140, every key up, before it folds away.
   tapNode(a->musicKeys[0]);

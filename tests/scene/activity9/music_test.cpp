@@ -84,13 +84,7 @@ TEST_F(SleepingMusicTest, TheFinishKeyBringsTheGamesMusicBackAndHandsOver) {
   EXPECT_NEAR(first(effect("sounds/when-star-particles-show.mp3")), due(t0 + 1), 1e-9);
   EXPECT_EQ(overlay(), nullptr);
   run(2);
-  ASSERT_NE(overlay(), nullptr);
-  EXPECT_EQ(overlay()->getLocalZOrder(), 20);
-  EXPECT_EQ(overlay()->activityNumber, 9);
-  EXPECT_TRUE(a->handedOver());
-  EXPECT_FALSE(a->homeButton->isVisible());
-  EXPECT_FALSE(a->nextButton->isVisible());
-  EXPECT_FALSE(saw({"asset-error", {}})) << traceText();
+  expectTheOverlayTookOver(9);
 }
 
 }  // namespace

@@ -16,13 +16,7 @@ namespace {
 class AnimationsTest : public GameFixture {
  protected:
   // Runs a new scene of the chain at once (replacing any before it).
-  TestLayer* enter() {
-    engine::Scene* s = engine::Scene::create();
-    TestLayer* l = TestLayer::create();
-    s->addChild(l);
-    director->replaceScene(s);
-    return l;
-  }
+  TestLayer* enter() { return TestLayer::inNewScene(*director, TestLayer::Start::Replacing); }
 };
 
 TEST_F(AnimationsTest, EverySceneStartsWithTouchEnabled) {

@@ -26,10 +26,7 @@ class ControlsTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine::Scene* s = engine::Scene::create();
-    layer = TestLayer::create();
-    s->addChild(layer);
-    director->runWithScene(s);
+    layer = TestLayer::inNewScene(*director);
     group = Node::create();
     group->setPosition(100, 50);  // the controls' parent space is not the world's
     layer->addChild(group);

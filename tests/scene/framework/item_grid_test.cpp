@@ -15,10 +15,7 @@ class ItemGridTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine::Scene* s = engine::Scene::create();
-    layer = TestLayer::create();
-    s->addChild(layer);
-    director->runWithScene(s);
+    layer = TestLayer::inNewScene(*director);
     engine::Node* g = engine::Node::create();
     g->setPosition(100, 50);  // the grid's space is not the world's
     layer->addChild(g);

@@ -14,10 +14,7 @@ class MusicTest : public GameFixture {
  protected:
   TestLayer* enter(bool soundOn) {
     write(keys::soundState, soundOn);
-    engine::Scene* s = engine::Scene::create();
-    TestLayer* l = TestLayer::create();
-    s->addChild(l);
-    director->runWithScene(s);
+    TestLayer* l = TestLayer::inNewScene(*director);
     l->addSoundButton(480, 50, l);
     return l;
   }

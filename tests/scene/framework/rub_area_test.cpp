@@ -23,10 +23,7 @@ class RubAreaTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine::Scene* s = engine::Scene::create();
-    layer = TestLayer::create();
-    s->addChild(layer);
-    director->runWithScene(s);
+    layer = TestLayer::inNewScene(*director);
     group = engine::Node::create();
     group->setPosition(20, 10);
     layer->addChild(group);

@@ -28,10 +28,7 @@ class CameraPhotoTest : public GameFixture {
  protected:
   void SetUp() override {
     GameFixture::SetUp();
-    engine::Scene* s = engine::Scene::create();
-    layer = TestLayer::create();
-    s->addChild(layer);
-    director->runWithScene(s);
+    layer = TestLayer::inNewScene(*director);
     for (engine::Node** n : {&buttons.home, &buttons.camera, &buttons.frame}) {
       *n = engine::Node::create();
       layer->addChild(*n);

@@ -48,10 +48,7 @@ class PixelFixture : public GameFixture {
     window = engine::Window::open(config, &error);
     ASSERT_TRUE(window) << "no headless GL ES 2 context: " << error;
     view = std::make_unique<engine::View>(*window);
-    engine::Scene* s = engine::Scene::create();
-    layer = TestLayer::create();
-    s->addChild(layer);
-    director->runWithScene(s);
+    layer = TestLayer::inNewScene(*director);
     pixels = layer->pixelCollision;
   }
   void TearDown() override {

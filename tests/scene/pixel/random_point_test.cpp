@@ -90,13 +90,7 @@ class HeadlessPixelTest : public GameFixture {
     PixelCollision::destroyInstance();
     GameFixture::TearDown();
   }
-  TestLayer* enter() {
-    engine::Scene* s = engine::Scene::create();
-    TestLayer* l = TestLayer::create();
-    s->addChild(l);
-    director->replaceScene(s);
-    return l;
-  }
+  TestLayer* enter() { return TestLayer::inNewScene(*director, TestLayer::Start::Replacing); }
 };
 
 TEST_F(HeadlessPixelTest, ScenesBuildAndTheTestsAnswerFromBoundingBoxes) {

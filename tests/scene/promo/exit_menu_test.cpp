@@ -33,7 +33,7 @@
 #include "shell/GamePlaySceneSelection.h"
 #include "shell/GamePlaySceneSnapShot.h"
 #include "shell/Policy.h"
-#include "tests/scene/shell/ShellFixture.h"
+#include "tests/scene/promo/PromoFixture.h"
 #include "tools/promo-server/PromoServer.h"
 
 namespace tumbleberry::testing {
@@ -49,37 +49,24 @@ const std::string kFeed =
     "<?xml version=\"1.0\"?><ids>net.qorlin.PuppyBath,net.qorlin.BakeryFun,"
     "net.qorlin.PandaDoctor,net.qorlin.FairyGarden</ids><img>http://x/exitApps.png</img>";
 
-class ExitMenuTest : public ShellFixture {
+class ExitMenuTest : public PromoFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
-    engine::log::setQuiet(true);
+    PromoFixture::SetUp();
     engine::setUrlOpener("true");
-    Promotion::resetInstance();
-    engine::net::setVirtualClock(true);
   }
   void TearDown() override {
-    engine::net::HttpClient::destroyInstance();
-    Promotion::resetInstance();
-    setPromotionServer("");
-    engine::net::setVirtualClock(false);
-    server.reset();
     engine::resetEndRequest();
     engine::waitForUrlOpeners();
     engine::setUrlOpener("");
-    ShellFixture::TearDown();
-    engine::log::setQuiet(false);
+    PromoFixture::TearDown();
   }
 
   void serve(Fault fault = Fault::None, FaultScope scope = FaultScope::All) {
     promoserver::ServerOptions o;
     o.fault = fault;
     o.scope = scope;
-    o.pictureDir = std::string(TB_ASSET_DIR) + "/" + assets::promotion::kPictureFolder;
-    server = std::make_unique<promoserver::PromoServer>(o);
-    std::string error;
-    ASSERT_NE(server->start(&error), 0) << error;
-    setPromotionServer(server->baseUrl());
+    startServer(o);
   }
   // What a launch against the sample server leaves: the exit sheet on disk, its keys, and
   // the exit feed's text.
@@ -134,16 +121,6 @@ class ExitMenuTest : public ShellFixture {
     }
     return last;
   }
-  std::vector<std::string> urlsSince() const {
-    std::vector<std::string> urls;
-    for (size_t i = cursor; i < trace().size(); ++i) {
-      const auto& e = trace()[i].event;
-      if (e.kind == "url") urls.push_back(std::get<std::string>(*e.find("address")));
-    }
-    return urls;
-  }
-
-  std::unique_ptr<promoserver::PromoServer> server;
 };
 
 // Without network the fetcher never stores a sheet, so every dialog is the built-in one; and

@@ -24,7 +24,7 @@
 #include "promo/PromotionServer.h"
 #include "promo/mainAd.h"
 #include "shell/MainMenu.h"
-#include "tests/scene/shell/ShellFixture.h"
+#include "tests/scene/promo/PromoFixture.h"
 #include "tools/promo-server/PromoServer.h"
 #include "tools/promo-server/SampleFeeds.h"
 
@@ -58,25 +58,16 @@ struct OnDisk {
   bool exitSheet = false;
 };
 
-class MainAdTest : public ShellFixture {
+class MainAdTest : public PromoFixture {
  protected:
   void SetUp() override {
-    ShellFixture::SetUp();
+    PromoFixture::SetUp();
     cursor = 0;  // a test may start over in the middle (TearDown, SetUp)
-    engine::log::setQuiet(true);
-    Promotion::resetInstance();
-    engine::net::setVirtualClock(true);
     setPrivacyPage(kPrivacyPage);
   }
   void TearDown() override {
-    engine::net::HttpClient::destroyInstance();
-    Promotion::resetInstance();
-    setPromotionServer("");
     setPrivacyPage("");
-    engine::net::setVirtualClock(false);
-    server.reset();
-    ShellFixture::TearDown();
-    engine::log::setQuiet(false);
+    PromoFixture::TearDown();
   }
 
   // The sample server with these rules, and the store as a launch against it leaves it:
@@ -84,12 +75,9 @@ class MainAdTest : public ShellFixture {
   void serve(const std::string& rulesTemplate, OnDisk disk, Fault fault = Fault::None) {
     promoserver::ServerOptions o;
     o.fault = fault;
-    o.pictureDir = pictureDir();
     o.rulesTemplate = rulesTemplate;
-    server = std::make_unique<promoserver::PromoServer>(o);
-    std::string error;
-    ASSERT_NE(server->start(&error), 0) << error;
-    setPromotionServer(server->baseUrl());
+    startServer(o);
+    if (HasFatalFailure()) return;
     write(keys::rulesMetaResponce, promoserver::fromTemplate(rulesTemplate, server->baseUrl()));
     write(keys::rulesExitMetaResponce, promoserver::sampleExitFeed(server->baseUrl()));
     place(disk.promotion, apps::kPromotionFile, "adImage.png", keys::adImagePath,
@@ -99,7 +87,6 @@ class MainAdTest : public ShellFixture {
     place(disk.exitSheet, apps::kExitSheetFile, "exitImage.png", keys::exitImagePath,
           keys::downloadExitImageComplete);
   }
-  std::string pictureDir() const { return std::string(TB_ASSET_DIR) + "/" + apps::kPictureFolder; }
   void place(bool there, const char* served, const char* file, const StringKey& path,
              const BoolKey& complete) {
     if (!there) return;
@@ -134,14 +121,6 @@ class MainAdTest : public ShellFixture {
     frames(1);
   }
   static engine::Vec2 centreOf(const engine::Node* n) { return engine::harness::worldCentre(n); }
-  std::vector<std::string> urlsSince() const {
-    std::vector<std::string> urls;
-    for (size_t i = cursor; i < trace().size(); ++i) {
-      const auto& e = trace()[i].event;
-      if (e.kind == "url") urls.push_back(std::get<std::string>(*e.find("address")));
-    }
-    return urls;
-  }
   bool everShowing() const {
     return !timesOf({"setting", {{"key", "isAdShowing"}, {"value", "true"}}}).empty();
   }
@@ -158,7 +137,6 @@ class MainAdTest : public ShellFixture {
   }
 
   MainMenu* menu = nullptr;
-  std::unique_ptr<promoserver::PromoServer> server;
 };
 
 // The two switches choose what comes in with the promotion picture on disk, 0.1 s after the

@@ -15,7 +15,7 @@
 #include "promo/PromotionServer.h"
 #include "shell/GamePlaySceneSelection.h"
 #include "shell/Policy.h"
-#include "tests/scene/shell/ShellFixture.h"
+#include "tests/scene/promo/PromoFixture.h"
 #include "tools/promo-server/PromoServer.h"
 
 namespace tumbleberry::testing {
@@ -44,37 +44,14 @@ const Picture kPictures[] = {
     {"newImage.png", keys::newImagePath, keys::downloadThumbImageComplete, "newApps.png"},
 };
 
-class PromotionTest : public ShellFixture {
+class PromotionTest : public PromoFixture {
  protected:
-  void SetUp() override {
-    ShellFixture::SetUp();
-    engine::log::setQuiet(true);
-    Promotion::resetInstance();
-    engine::net::setVirtualClock(true);
-  }
-  void TearDown() override {
-    engine::net::HttpClient::destroyInstance();
-    Promotion::resetInstance();
-    setPromotionServer("");
-    engine::net::setVirtualClock(false);
-    server.reset();
-    ShellFixture::TearDown();
-    engine::log::setQuiet(false);
-  }
-
-  std::string pictureDir() const {
-    return std::string(TB_ASSET_DIR) + "/" + assets::promotion::kPictureFolder;
-  }
   void serve(Fault fault, FaultScope scope = FaultScope::All) {
     promoserver::ServerOptions o;
     o.fault = fault;
     o.scope = scope;
-    o.pictureDir = pictureDir();
     o.rulesTemplate = kRules;
-    server = std::make_unique<promoserver::PromoServer>(o);
-    std::string error;
-    ASSERT_NE(server->start(&error), 0) << error;
-    setPromotionServer(server->baseUrl());
+    startServer(o);
   }
   std::string served(const char* path) const {
     return std::string(path) == kRulesFeedPath
@@ -125,8 +102,6 @@ class PromotionTest : public ShellFixture {
       EXPECT_NE(f.path().extension(), ".part") << f.path();
     }
   }
-
-  std::unique_ptr<promoserver::PromoServer> server;
 };
 
 enum class Text { Feed, Null };

@@ -9,11 +9,12 @@
 #include "engine/core/Trace.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "tests/unit/core/Fixture.h"
 
 namespace engine::testing {
 namespace {
 
-class ParticleSystemTest : public ::testing::Test {
+class ParticleSystemTest : public DirectorTest {
  protected:
   void SetUp() override {
     log::setQuiet(true);
@@ -33,18 +34,12 @@ class ParticleSystemTest : public ::testing::Test {
                       "<key>sourcePositionx</key><real>160</real>"
                       "<key>sourcePositiony</key><real>240</real>"
                       "<key>textureFileName</key><string>dot.png</string>"));
-    director = std::make_unique<Director>();
-    scene = Scene::create();
-    director->runWithScene(scene);
+    DirectorTest::SetUp();
   }
   void TearDown() override {
-    director.reset();
-    AutoreleasePool::shared().drain();
+    DirectorTest::TearDown();
     trace::setSink(nullptr);
     log::setQuiet(false);
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) director->mainLoop();
   }
   // The centre of the first particle's quad as drawn.
   static Vec2 firstQuadCentre(ParticleSystem* s) {
@@ -57,8 +52,6 @@ class ParticleSystemTest : public ::testing::Test {
 
   AssetDir assets;
   std::vector<std::string> errors;
-  std::unique_ptr<Director> director;
-  Scene* scene = nullptr;
 };
 
 TEST_F(ParticleSystemTest, BurstFileEmitsItsCountAndDrawsOneBatch) {

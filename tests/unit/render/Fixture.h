@@ -18,6 +18,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "tests/unit/core/Fixture.h"
 
 namespace engine::testing {
 
@@ -42,7 +43,7 @@ inline std::string fileContents(const std::string& path) {
   return s;
 }
 
-class RenderTest : public ::testing::Test {
+class RenderTest : public DirectorTest {
  protected:
   void SetUp() override {
     char tmpl[] = "/tmp/render-test-XXXXXX";
@@ -54,13 +55,10 @@ class RenderTest : public ::testing::Test {
     TextureCache::instance().removeAllTextures();
     trace::setSink([this](const trace::Event& e) { events.push_back(e); });
     log::setQuiet(true);
-    director = std::make_unique<Director>();
-    scene = Scene::create();
-    director->runWithScene(scene);
+    DirectorTest::SetUp();
   }
   void TearDown() override {
-    director.reset();
-    AutoreleasePool::shared().drain();
+    DirectorTest::TearDown();
     TextureCache::instance().removeAllTextures();
     trace::setSink(nullptr);
     log::setQuiet(false);
@@ -86,8 +84,6 @@ class RenderTest : public ::testing::Test {
 
   std::string dir;
   std::vector<trace::Event> events;
-  std::unique_ptr<Director> director;
-  Scene* scene = nullptr;
 };
 
 }  // namespace engine::testing

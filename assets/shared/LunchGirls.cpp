@@ -1,36 +1,20 @@
-// The three classmates of lunch, each a paper doll in her own timeline file
-// ("EatingGirl1..3.csb", also the cooking scene's diners). The teacher who announces lunch is
-// the class game's ("GameClassRoomTeacher.csb", made by its recipe).
-//
-// Every doll layout keeps frame 0 for the rest pose alone and plays "Breath" on 1..121; the
-// face clips come after it and never key what "Breath" moves (the body's scale, the head's
-// sway), because each node carries two timelines of its file.
+#include "assets/shared/LunchGirls.h"
 
-#include "assets/eating/Eating.h"
+#include <string>
 
-namespace assets::eating {
+#include "assets/builders/PaperDoll.h"
+#include "assets/manifest/Eating.h"
+#include "tools/assetgen/kit/AssetTree.h"
+#include "tools/assetgen/kit/Recipe.h"
+
+namespace assets {
 namespace {
 
-constexpr int kBreathFirst = 1, kBreathLast = 121;
-
-void breath(const Doll& doll, TimelineBuilder& tl) {
-  doll.breath(tl, kBreathFirst, kBreathLast);
-  tl.clip(m::clip::Breath, kBreathFirst, kBreathLast);
-}
-
-// Eyes, mouth and arms back at rest, keying nothing that "Breath" moves.
-void neutralFace(const Doll& doll, TimelineBuilder& tl, int frame) {
-  tl.picture(doll.eyesPath(), frame, doll.picture("eyes"));
-  tl.picture(doll.mouthPath(), frame, doll.picture("mouth"));
-  for (bool left : {true, false}) {
-    tl.rotation(doll.armPath(left, 1), frame, doll.armRest(left));
-    tl.rotation(doll.armPath(left, 2), frame, 0);
-  }
-}
+namespace m = manifest::eating;
 
 // The face lights up as a bubble comes (28 frames): wide eyes, then a happy open smile.
 void lightUp(const Doll& doll, TimelineBuilder& tl, int first) {
-  neutralFace(doll, tl, first);
+  doll.calmFace(tl, first);
   tl.picture(doll.eyesPath(), first + 4, doll.picture("eyesWide"));
   tl.picture(doll.mouthPath(), first + 4, doll.picture("mouthO"));
   tl.picture(doll.eyesPath(), first + 16, doll.picture("eyesHappy"));
@@ -59,7 +43,7 @@ void talkLoop(const Doll& doll, TimelineBuilder& tl, int first) {
 
 // Calm again (30 frames).
 void calmDown(const Doll& doll, TimelineBuilder& tl, int first) {
-  neutralFace(doll, tl, first);
+  doll.calmFace(tl, first);
   doll.blink(tl, first + 12);
   tl.picture(doll.mouthPath(), first + 30, doll.picture("mouth"));
 }
@@ -89,21 +73,22 @@ void chew(const Doll& doll, TimelineBuilder& tl, int first) {
   tl.picture(doll.mouthPath(), last, doll.picture("mouth"));
 }
 
-LayoutDocument finish(const Doll& doll, TimelineBuilder& tl) {
-  LayoutDocument doc;
-  doc.root = doll.root();
-  doc.timeline = tl.build();
-  return doc;
-}
+TB_RECIPE("shared/lunch-girls", 1, [](assetgen::AssetTree& out) {
+  PictureStore pics(out);
+  for (int g = 0; g < 3; ++g) {
+    writeSceneLayout(out, m::file::girls[g], lunchGirlLayout(pics, g));
+  }
+});
 
 }  // namespace
 
-LayoutDocument girlLayout(PictureStore& pics, int girl) {
+LayoutDocument lunchGirlLayout(PictureStore& pics, int girl) {
   const int n = girl + 1;
-  Doll doll(pics, kDolls + "/Girl" + std::to_string(n), m::node::girls[girl], classmateStyle(n));
+  Doll doll(pics, "Armatures/Eating/Girl" + std::to_string(n), m::node::girls[girl],
+            classmateStyle(n));
   TimelineBuilder tl;
   doll.rest(tl, 0);
-  breath(doll, tl);
+  doll.breathLoop(tl);
   lightUp(doll, tl, 130);
   tl.clip(m::clip::popUpEye, 130, 158);
   talkLoop(doll, tl, 170);
@@ -112,7 +97,7 @@ LayoutDocument girlLayout(PictureStore& pics, int girl) {
   tl.clip(m::clip::PopUpRemove, 300, 330);
   chew(doll, tl, 340);
   tl.clip(m::clip::MainAni, 340, 394);
-  return finish(doll, tl);
+  return dollLayout(doll, tl);
 }
 
-}  // namespace assets::eating
+}  // namespace assets
