@@ -1,24 +1,15 @@
 #include "engine/platform/UrlOpener.h"
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
-#include <vector>
 
 #include "engine/core/AppIdentity.h"
 #include "engine/core/Director.h"
-
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/platform/UrlCheck.h"
-
-extern char** environ;
+#include "engine/platform/UrlLaunch.h"
 
 namespace engine {
 
@@ -32,20 +23,6 @@ std::string& chosenOpener() {
 bool& dryRun() {
   static bool on = false;
   return on;
-}
-
-// Openers still running; reaped later so none is left a zombie.
-std::vector<pid_t>& children() {
-  static std::vector<pid_t> pids;
-  return pids;
-}
-
-void reapFinished() {
-  std::erase_if(children(), [](pid_t pid) {
-    int status = 0;
-    const pid_t r = ::waitpid(pid, &status, WNOHANG);
-    return r == pid || (r < 0 && errno == ECHILD);
-  });
 }
 
 // A moment on the clock that paces the openers: the director's game time while one runs.
@@ -77,29 +54,6 @@ void report(const std::string& url, const char* result) {
   trace::emit("url", {{"address", url}, {"result", result}});
 }
 
-// Starts `program address` with standard input from /dev/null; errno text on failure.
-bool spawnOpener(const std::string& program, const std::string& address, std::string* error) {
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 34)
-  // The browser outlives us; it has no business with our sockets and files.
-  posix_spawn_file_actions_addclosefrom_np(&actions, 3);
-#endif
-  std::string arg0 = program;
-  std::string arg1 = address;
-  char* argv[] = {arg0.data(), arg1.data(), nullptr};
-  pid_t pid = 0;
-  const int rc = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv, environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (rc != 0) {
-    *error = std::strerror(rc);
-    return false;
-  }
-  children().push_back(pid);
-  return true;
-}
-
 }  // namespace
 
 std::string urlOpenerProgram() {
@@ -113,7 +67,7 @@ void setUrlOpener(std::string program) {
 }
 
 bool openUrl(const std::string& url) {
-  reapFinished();
+  reapOpeners();
   const UrlCheck check = checkUrl(url);
   if (!check.ok) {
     log::warning("not opening the address \"" + printableText(url) + "\": it " + check.reason);
@@ -132,7 +86,7 @@ bool openUrl(const std::string& url) {
   }
   const std::string program = urlOpenerProgram();
   std::string error;
-  if (!spawnOpener(program, check.address, &error)) {
+  if (!launchOpener(program, check.address, &error)) {
     log::error("cannot start " + program + " to open " + check.address + ": " + error);
     report(url, "failed");
     return false;
@@ -150,12 +104,7 @@ void resetUrlPacing() {
 }
 
 void waitForUrlOpeners() {
-  for (pid_t pid : children()) {
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-  children().clear();
+  waitForOpeners();
 }
 
 }  // namespace engine

@@ -38,55 +38,6 @@ KeyCode keyCodeOf(SDL_Keycode key) {
 }
 }  // namespace
 
-View::View(Window& window, Size designSize) : window_(window), design_(designSize) {
-  Director& d = Director::instance();
-  d.setDesignSize(design_);
-  d.setFrameSink(&window_.renderer());
-  applyFrameSize();
-}
-
-View::~View() {
-  window_.renderer().setOverlay(nullptr);
-  if (Director* d = Director::tryInstance()) d->setFrameSink(nullptr);
-}
-
-// ---- geometry
-
-void View::setDesignResolutionSize(Size designSize) {
-  if (designSize.width <= 0 || designSize.height <= 0) return;
-  design_ = designSize;
-  Director::instance().setDesignSize(design_);
-  applyFrameSize();
-}
-
-float View::getScaleX() const {
-  return static_cast<float>(window_.widthPx()) / design_.width;
-}
-float View::getScaleY() const {
-  return static_cast<float>(window_.heightPx()) / design_.height;
-}
-
-Size View::getFrameSize() const {
-  return {static_cast<float>(window_.widthPx()), static_cast<float>(window_.heightPx())};
-}
-
-Vec2 View::windowToDesign(Vec2 px) const {
-  return {px.x / getScaleX(), (static_cast<float>(window_.heightPx()) - px.y) / getScaleY()};
-}
-
-Vec2 View::designToWindow(Vec2 p) const {
-  return {p.x * getScaleX(), static_cast<float>(window_.heightPx()) - p.y * getScaleY()};
-}
-
-void View::refreshFrameSize() {
-  window_.refreshSize();
-  applyFrameSize();
-}
-
-void View::applyFrameSize() {
-  window_.renderer().setWindowTarget(window_.widthPx(), window_.heightPx(), design_);
-}
-
 // ---- events
 
 bool View::pumpEvents() {
@@ -209,41 +160,6 @@ void View::handleEvent(const SDL_Event& e) {
     default:
       break;
   }
-}
-
-void View::enterBackground() {
-  if (background_) return;
-  background_ = true;
-  // A finger (or the mouse) down when the app leaves will not come up here.
-  if (mouseDown_) {
-    mouseDown_ = false;
-    Director::instance().eventDispatcher().touchCancelled(0, {});
-  }
-  for (const auto& [finger, id] : fingers_) {
-    Director::instance().eventDispatcher().touchCancelled(id, {});
-  }
-  fingers_.clear();
-  if (onBackground) onBackground();
-}
-
-void View::enterForeground() {
-  if (!background_) return;
-  background_ = false;
-  if (onForeground) onForeground();
-}
-
-// ---- statistics
-
-void View::setDisplayStats(bool on) {
-  if (on == isDisplayStats()) return;
-  Renderer& r = window_.renderer();
-  if (!on) {
-    r.setOverlay(nullptr);
-    stats_.reset();
-    return;
-  }
-  stats_ = std::make_unique<FrameStats>();
-  r.setOverlay([this, &r](DrawList& list) { stats_->fill(list, r, lastCpuMs_); });
 }
 
 // ---- the real-time loop

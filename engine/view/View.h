@@ -70,6 +70,7 @@ class View {
   Window& window() { return window_; }
 
  private:
+  friend struct WebEvents;  // the web page's event and frame pump (web/WebView.cpp)
   void applyFrameSize();
   void touch(int phase, int id, Vec2 windowPx);
   void enterBackground();

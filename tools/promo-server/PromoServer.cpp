@@ -196,6 +196,8 @@ int PromoServer::start(std::string* error) {
     if (!bindOnly()) return fail("cannot bind a port on 127.0.0.1");
   } else {
     http_.set_keep_alive_max_count(1);  // no idle connection holds stop() up
+    // The feeds and pictures are public: a game in a web page of any origin may read them.
+    http_.set_default_headers({{"Access-Control-Allow-Origin", "*"}});
     port_ = options_.port == 0
                 ? http_.bind_to_any_port("127.0.0.1")
                 : (http_.bind_to_port("127.0.0.1", options_.port) ? options_.port : -1);
