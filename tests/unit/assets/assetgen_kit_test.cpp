@@ -137,23 +137,32 @@ int runGenerator(const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// The build's own run (into the asset folder, over whatever the last build left) against a
+// fresh one with another number of jobs: the same files, byte for byte, and no file the
+// recipes no longer write.
 TEST(AssetGenerator, TwoRunsWriteTheSameBytes) {
-  TempDir a, b;
-  ASSERT_EQ(runGenerator({"--out", a.path.string(), "--jobs", "4"}), 0);
-  ASSERT_EQ(runGenerator({"--out", b.path.string(), "--jobs", "3"}), 0);
+  const fs::path built = TB_ASSET_DIR;
+  TempDir fresh, stampDir;
+  const std::string stamp = (stampDir.path / "assets.stamp").string();
+  ASSERT_EQ(runGenerator({"--out", fresh.path.string(), "--jobs", "3", "--stamp", stamp}), 0);
   size_t files = 0;
-  for (const auto& e : fs::recursive_directory_iterator(a.path)) {
+  for (const auto& e : fs::recursive_directory_iterator(fresh.path)) {
     if (!e.is_regular_file()) continue;
     ++files;
-    const fs::path rel = fs::relative(e.path(), a.path);
+    const fs::path rel = fs::relative(e.path(), fresh.path);
     auto x = assetgen::readFileBytes(e.path());
-    auto y = assetgen::readFileBytes(b.path / rel);
+    auto y = assetgen::readFileBytes(built / rel);
     ASSERT_TRUE(x && y) << rel;
     EXPECT_TRUE(*x == *y) << rel << " differs between two runs";
   }
-  size_t filesB = 0;
-  for (const auto& e : fs::recursive_directory_iterator(b.path)) filesB += e.is_regular_file();
-  EXPECT_EQ(files, filesB);
+  size_t builtFiles = 0;
+  for (const auto& e : fs::recursive_directory_iterator(built)) {
+    if (!e.is_regular_file()) continue;
+    ++builtFiles;
+    EXPECT_TRUE(fs::exists(fresh.path / fs::relative(e.path(), built)))
+        << fs::relative(e.path(), built) << " is in the asset folder but no recipe writes it";
+  }
+  EXPECT_EQ(files, builtFiles);
   EXPECT_GT(files, 100u);
 }
 
