@@ -137,33 +137,46 @@ int runGenerator(const std::vector<std::string>& args) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// The build's own run (into the asset folder, over whatever the last build left) against a
-// fresh one with another number of jobs: the same files, byte for byte, and no file the
-// recipes no longer write.
-TEST(AssetGenerator, TwoRunsWriteTheSameBytes) {
-  const fs::path built = TB_ASSET_DIR;
-  TempDir fresh, stampDir;
-  const std::string stamp = (stampDir.path / "assets.stamp").string();
-  ASSERT_EQ(runGenerator({"--out", fresh.path.string(), "--jobs", "3", "--stamp", stamp}), 0);
+// Every file of `made` is in `other` with the same bytes, and `other` holds nothing more.
+void expectSameTrees(const fs::path& made, const fs::path& other) {
   size_t files = 0;
-  for (const auto& e : fs::recursive_directory_iterator(fresh.path)) {
+  for (const auto& e : fs::recursive_directory_iterator(made)) {
     if (!e.is_regular_file()) continue;
     ++files;
-    const fs::path rel = fs::relative(e.path(), fresh.path);
+    const fs::path rel = fs::relative(e.path(), made);
     auto x = assetgen::readFileBytes(e.path());
-    auto y = assetgen::readFileBytes(built / rel);
+    auto y = assetgen::readFileBytes(other / rel);
     ASSERT_TRUE(x && y) << rel;
     EXPECT_TRUE(*x == *y) << rel << " differs between two runs";
   }
-  size_t builtFiles = 0;
-  for (const auto& e : fs::recursive_directory_iterator(built)) {
+  size_t otherFiles = 0;
+  for (const auto& e : fs::recursive_directory_iterator(other)) {
     if (!e.is_regular_file()) continue;
-    ++builtFiles;
-    EXPECT_TRUE(fs::exists(fresh.path / fs::relative(e.path(), built)))
-        << fs::relative(e.path(), built) << " is in the asset folder but no recipe writes it";
+    ++otherFiles;
+    EXPECT_TRUE(fs::exists(made / fs::relative(e.path(), other)))
+        << fs::relative(e.path(), other) << " is there, but no recipe writes it";
   }
-  EXPECT_EQ(files, builtFiles);
+  EXPECT_EQ(files, otherFiles);
   EXPECT_GT(files, 100u);
+}
+
+// A fresh run against the build's own (into the asset folder, over whatever the last build
+// left) with another number of jobs: the same files, byte for byte, and no file the recipes no
+// longer write. A build that takes its asset folder from another build (whose generator,
+// built by another compiler, may round sounds differently) compares two fresh runs instead.
+TEST(AssetGenerator, TwoRunsWriteTheSameBytes) {
+  TempDir fresh, stampDir;
+  const std::string stamp = (stampDir.path / "assets.stamp").string();
+  ASSERT_EQ(runGenerator({"--out", fresh.path.string(), "--jobs", "3", "--stamp", stamp}), 0);
+#if TB_ASSETS_MADE_HERE
+  expectSameTrees(fresh.path, TB_ASSET_DIR);
+#else
+  TempDir second;
+  const std::string secondStamp = (stampDir.path / "second.stamp").string();
+  ASSERT_EQ(runGenerator({"--out", second.path.string(), "--jobs", "4", "--stamp", secondStamp}),
+            0);
+  expectSameTrees(fresh.path, second.path);
+#endif
 }
 
 TEST(AssetGenerator, RefusesBadArguments) {
