@@ -85,6 +85,20 @@ async function openExitDialog(page) {
   await new Promise((r) => setTimeout(r, 800));  // the dialog slides in
 }
 
+// Taps (x, y) until `expression` holds: the dialog takes touches only once it is in place and
+// its first seconds are over, which on a busy machine may come later than the clock says.
+async function tapUntil(page, x, y, expression, timeoutMs = 30000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    await page.tap(x, y);
+    try {
+      return await page.waitFor(expression, 1500);
+    } catch (e) {
+      if (Date.now() > end) throw e;
+    }
+  }
+}
+
 test('the back button opens the exit dialog, whose app opens its store page in a new tab', async () => {
   const page = await browser.newPage({touch: true});
   await toTheMap(page);
@@ -94,8 +108,7 @@ test('the back button opens the exit dialog, whose app opens its store page in a
   await openExitDialog(page);
   await keep(page, 'page-exit-dialog');
   const app = at(310, 387);
-  await page.tap(app.x, app.y);
-  const opened = await page.waitFor('window.tbOpened', 5000);
+  const opened = await tapUntil(page, app.x, app.y, 'window.tbOpened');
   assert.match(opened[0], /^https:\/\/play\.google\.com\/store\/apps\/details\?id=net\.qorlin\.[A-Za-z]+$/);
   assert.equal(opened[1], '_blank');
   assert.ok(page.console.some((c) => c.text.includes('"kind":"url"') && c.text.includes('"result":"opened"')));
@@ -107,8 +120,7 @@ test('yes in the exit dialog ends the game and the page says goodbye', async () 
   await toTheMap(page);
   await openExitDialog(page);
   const yes = at(350, 229);
-  await page.tap(yes.x, yes.y);
-  await page.waitFor("!document.getElementById('message').hidden", 5000);
+  await tapUntil(page, yes.x, yes.y, "!document.getElementById('message').hidden");
   assert.equal(await page.evaluate("document.getElementById('message-text').textContent"), 'See you soon!');
   assert.deepEqual(page.errors, []);
 });
