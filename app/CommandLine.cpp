@@ -72,16 +72,16 @@ std::optional<Options> parseCommandLine(const std::vector<std::string>& args,
       continue;
     }
     if (a == "--monkey") {
-      if (i + 2 >= args.size()) return fail("--monkey needs a seed and a number of inputs");
-      uint64_t seed = 0;
+      if (i + 2 >= args.size()) return fail("--monkey needs SEED and N, the number of inputs");
+      uint64_t randomSeed = 0;
       const std::string& s = args[i + 1];
-      const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), seed);
+      const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), randomSeed);
       double n = 0;
       if (ec != std::errc() || end != s.data() + s.size() ||
           !number(args[i + 2], 1, kMaxMonkeyInputs, n) || n != static_cast<long>(n)) {
-        return fail("--monkey needs a seed (a whole number) and 1 to 1000000000 inputs");
+        return fail("--monkey needs SEED (a whole number) and N from 1 to 1000000000");
       }
-      o.monkeySeed = seed;
+      o.monkeySeed = randomSeed;
       o.monkeyInputs = static_cast<long>(n);
       i += 2;
       continue;

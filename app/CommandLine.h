@@ -23,7 +23,7 @@ struct Options {
   // defaults are written all the same); empty: a launch as on the phone. For tests of scenes
   // that play cannot reach yet.
   std::string startAt;
-  // --monkey SEED N: N random inputs from the seed, checked for dead ends (docs/harness.md).
+  // --monkey SEED N: N random inputs from SEED, checked for dead ends (docs/harness.md).
   std::optional<uint64_t> monkeySeed;
   long monkeyInputs = 0;
   // The desktop stand-in for the app's Java part (ads).

@@ -151,11 +151,11 @@ int playMonkey(const Options& o, engine::Director& director) {
   engine::net::setVirtualClock(true);  // game time never outruns a network answer
   engine::harness::Monkey monkey(director, *o.monkeySeed, monkeyChecks());
   const engine::harness::MonkeyReport report = monkey.run(o.monkeyInputs);
-  std::printf("seed %llu\n%s", static_cast<unsigned long long>(*o.monkeySeed),
+  std::printf("SEED %llu\n%s", static_cast<unsigned long long>(*o.monkeySeed),
               report.summary().c_str());
   std::fflush(stdout);
   if (report.ok) return 0;
-  std::fprintf(stderr, "tumbleberry: monkey (seed %llu): %s\n",
+  std::fprintf(stderr, "tumbleberry: monkey (SEED %llu): %s\n",
                static_cast<unsigned long long>(*o.monkeySeed), report.violation.c_str());
   return 1;
 }

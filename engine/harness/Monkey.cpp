@@ -61,10 +61,10 @@ std::string MonkeyReport::summary() const {
   return s;
 }
 
-Monkey::Monkey(Director& director, uint64_t seed, MonkeyChecks checks)
+Monkey::Monkey(Director& director, uint64_t randomSeed, MonkeyChecks checks)
     : director_(director),
-      // Any seed, zero included, gives a non-zero state.
-      state_(seed * 0x9e3779b97f4a7c15ull + 0x2545f4914f6cdd1dull),
+      // Any starting number, zero included, gives a non-zero state.
+      state_(randomSeed * 0x9e3779b97f4a7c15ull + 0x2545f4914f6cdd1dull),
       checks_(std::move(checks)) {
   if (!checks_.sceneName) checks_.sceneName = [](const Scene*) { return std::string("Scene"); };
 }

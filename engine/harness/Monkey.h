@@ -1,13 +1,13 @@
 #pragma once
-// A monkey: random inputs, reproducible from a seed, played on virtual time against whatever
-// scene runs, while checking that the game never leaves the player stuck.
+// A monkey: random inputs, reproducible from a starting number, played on virtual time against
+// whatever scene runs, while checking that the game never leaves the player stuck.
 //
 //   Monkey monkey(director, 7, checks);
 //   MonkeyReport report = monkey.run(100000);   // report.ok, report.violation, the figures
 //
 // Each input is one of: a tap on a random visible named node, a tap at a random point, a
 // drag, a rub, the back key, or a wait of 0 to 2 s. The monkey has its own generator (the
-// game's lrand48 sequence is left alone), so one seed gives one run, input for input.
+// game's lrand48 sequence is left alone), so one starting number gives one run, input for input.
 //
 // The checks, on game time after every frame:
 //  - touches off (checks.touchesOn false) for more than maxTouchesOffSeconds in one scene:
@@ -72,7 +72,7 @@ struct MonkeyReport {
 
 class Monkey {
  public:
-  Monkey(Director& director, uint64_t seed, MonkeyChecks checks);
+  Monkey(Director& director, uint64_t randomSeed, MonkeyChecks checks);
   // Plays up to `inputs` inputs, stopping at the first violation or when the game ends.
   MonkeyReport run(long inputs);
 

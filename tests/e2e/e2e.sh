@@ -77,12 +77,12 @@ case $case_name in
       || fail "message: $(cat "$work/err")"
     ;;
   monkey)
-    # A short monkey from launch: a summary, status 0; the same seed gives the same run.
+    # A short monkey from launch: a summary, status 0; the same SEED gives the same run.
     "$game" --headless --data-dir "$work/a" --monkey 5 300 >"$work/a.out" || fail "monkey failed"
     grep -q "^monkey: 300 inputs" "$work/a.out" || fail "no summary: $(cat "$work/a.out")"
     grep -q "GamePlaySceneSelection" "$work/a.out" || fail "never reached the map"
     "$game" --headless --data-dir "$work/b" --monkey 5 300 >"$work/b.out" || fail "second run"
-    cmp "$work/a.out" "$work/b.out" || fail "one seed gave two runs"
+    cmp "$work/a.out" "$work/b.out" || fail "one SEED gave two runs"
     ;;
   no_display)
     # No display: say so and point to --headless instead of playing where nobody sees.

@@ -22,7 +22,7 @@ constexpr long kInputs = 2000;
 struct Start {
   std::string name;
   std::function<engine::Scene*()> scene;
-  uint64_t seed;
+  uint64_t randomSeed;
 };
 
 // gtest names each case after its start, not its bytes.
@@ -51,7 +51,7 @@ TEST_P(MonkeyInEveryScene, NeverStuckAndAlwaysBackToTheMap) {
   engine::Scene* first = GetParam().scene();
   ASSERT_NE(first, nullptr);
   director->runWithScene(first);
-  engine::harness::Monkey monkey(*director, GetParam().seed, monkeyChecks());
+  engine::harness::Monkey monkey(*director, GetParam().randomSeed, monkeyChecks());
   const engine::harness::MonkeyReport report = monkey.run(kInputs);
   EXPECT_TRUE(report.ok) << report.summary();
   EXPECT_EQ(report.inputs, kInputs) << report.summary();

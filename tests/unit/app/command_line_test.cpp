@@ -61,10 +61,9 @@ TEST(CommandLine, BadArgumentsSayWhatIsWrong) {
       {{"--banner-height", "12.5"},
        "--banner-height must be a whole number of pixels from 0 to 2000"},
       {{"--banner-height"}, "--banner-height needs a value"},
-      {{"--monkey", "7"}, "--monkey needs a seed and a number of inputs"},
-      {{"--monkey", "-7", "10"},
-       "--monkey needs a seed (a whole number) and 1 to 1000000000 inputs"},
-      {{"--monkey", "7", "0"}, "--monkey needs a seed (a whole number) and 1 to 1000000000 inputs"},
+      {{"--monkey", "7"}, "--monkey needs SEED and N, the number of inputs"},
+      {{"--monkey", "-7", "10"}, "--monkey needs SEED (a whole number) and N from 1 to 1000000000"},
+      {{"--monkey", "7", "0"}, "--monkey needs SEED (a whole number) and N from 1 to 1000000000"},
       {{"--monkey", "7", "10", "--autoplay"},
        "--monkey plays by itself: not with --script, --autoplay or --record"},
   };

@@ -37,9 +37,9 @@ struct TempTree {
 
 // A w x h picture, transparent but for a box of noise (straight alpha, some pixels half
 // transparent), so that trimming, premultiplying and placing all show.
-Image speckled(int w, int h, int x0, int y0, int x1, int y1, unsigned seed) {
+Image speckled(int w, int h, int x0, int y0, int x1, int y1, unsigned randomSeed) {
   Image img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
-  std::mt19937 rng(seed);
+  std::mt19937 rng(randomSeed);
   for (int y = y0; y < y1; ++y) {
     for (int x = x0; x < x1; ++x) {
       uint8_t* p = img.rgba.data() + (static_cast<size_t>(y) * w + x) * 4;

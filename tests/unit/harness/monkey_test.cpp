@@ -112,10 +112,10 @@ TEST_F(MonkeyTest, LongStaysWithAWayOutPass) {
 }
 
 TEST_F(MonkeyTest, OneSeedIsOneRunAndTheGamesRandomNumbersAreLeftAlone) {
-  auto play = [this](uint64_t seed) {
+  auto play = [this](uint64_t randomSeed) {
     Director director;
     director.runWithScene(homeWithActivity(director));
-    Monkey monkey(director, seed, checks());
+    Monkey monkey(director, randomSeed, checks());
     const MonkeyReport r = monkey.run(1500);
     AutoreleasePool::shared().drain();
     return r.summary() + std::to_string(director.getFrameCount());
