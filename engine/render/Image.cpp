@@ -135,6 +135,8 @@ bool writePng(const std::string& path, int width, int height, const uint8_t* rgb
   png.image.width = static_cast<png_uint_32>(width);
   png.image.height = static_cast<png_uint_32>(height);
   png.image.format = PNG_FORMAT_RGBA;
+  // Files written at run time are photos and screenshots, taken inside a frame: speed over size.
+  png.image.flags = PNG_IMAGE_FLAG_FAST;
   bool ok = png_image_write_to_stdio(&png.image, file, 0, rgba, 0, nullptr) != 0;
   if (!ok) error = std::string("cannot encode: ") + png.image.message;
   // Every step can report a full disk; only a file that reached the disk replaces the old one.
