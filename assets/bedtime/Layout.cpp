@@ -13,6 +13,7 @@
 #include "assets/builders/HintHand.h"
 #include "assets/builders/ItemGrid.h"
 #include "assets/builders/Motions.h"
+#include "assets/builders/NightWear.h"
 #include "assets/builders/Palette.h"
 #include "assets/builders/Particles.h"
 #include "assets/shared/FlowerPot.h"
@@ -239,6 +240,7 @@ TB_RECIPE("bedtime/particles", 1, [](assetgen::AssetTree& out) {
 });
 
 TB_RECIPE("bedtime/layouts", 4, [](assetgen::AssetTree& out) {
+  shareNightWear(out, {"Sleeping", "Armatures/Sleeping/Girl/"}, {"WakeUp", kDolls + "/Girl/"});
   PictureStore pics(out);
   const SubLayouts sub = makeSubLayouts(out, pics);
 

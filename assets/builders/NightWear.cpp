@@ -5,6 +5,7 @@
 
 #include "assets/builders/Palette.h"
 #include "assets/manifest/NightWear.h"
+#include "tools/assetgen/kit/AssetTree.h"
 #include "tools/assetgen/kit/Recipe.h"
 
 namespace assets {
@@ -547,6 +548,14 @@ void writeNightWear(PictureStore& pics) {
     pics.add(numbered(nw::texture::caps, n), nightCapPicture(n));
   }
   pics.add(kFolder + nw::texture::plainNightie, plainNightiePicture());
+}
+
+void shareNightWear(assetgen::AssetTree& out, const NightWearer& chooser,
+                    const NightWearer& wearer) {
+  out.alsoShownIn(kFolder + nw::texture::dresses, wearer.scene);
+  out.alsoShownIn(kFolder + nw::texture::caps, wearer.scene);
+  out.alsoShownIn(chooser.doll, wearer.scene);
+  out.alsoShownIn(wearer.doll, chooser.scene);
 }
 
 void dressForTheNight(Doll& girl) {

@@ -36,6 +36,16 @@ void writeNightWear(PictureStore& pics);
 // pictures writeNightWear makes; writes none itself.
 void dressForTheNight(Doll& girl);
 
+// A scene and the folder of the doll in it that wears the night wear ("Armatures/WakeUp/Girl/").
+struct NightWearer {
+  std::string scene, doll;
+};
+// The scene that wears what the other chose picks the dress and cap by number: declares them
+// shown there, and each doll's pictures (drawn between dress and cap) shown in the other
+// scene too, so that they lie on one page the two share and a frame draws each girl in one go.
+void shareNightWear(assetgen::AssetTree& out, const NightWearer& chooser,
+                    const NightWearer& wearer);
+
 // The grids' items (at most 128 points square): a dress laid flat, a cap.
 assetgen::Image nightDressItem(int n);
 assetgen::Image nightCapItem(int n);

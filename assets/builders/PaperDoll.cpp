@@ -591,6 +591,20 @@ void Doll::attach(const std::string& path, LayoutNode part) {
   at->children.push_back(std::move(part));
 }
 
+std::vector<std::string> Doll::armPictures() const {
+  std::vector<std::string> out;
+  const auto collect = [&out](const LayoutNode& node, const auto& self) -> void {
+    if (!node.textureFile.empty()) out.push_back(node.textureFile);
+    for (const LayoutNode& child : node.children) self(child, self);
+  };
+  for (bool left : {true, false}) {
+    const LayoutNode* arm = engine::findLayoutNode(root_, armPath(left, 1));
+    if (!arm) throw assetgen::RecipeError("doll '" + root_.name + "' has no arms");
+    collect(*arm, collect);
+  }
+  return out;
+}
+
 LayoutNode& Doll::part(const std::string& path) {
   auto* node = const_cast<LayoutNode*>(engine::findLayoutNode(root_, path));
   if (!node) throw assetgen::RecipeError("doll '" + root_.name + "' has no '" + path + "'");

@@ -109,6 +109,8 @@ class Doll {
   void attach(const std::string& path, LayoutNode part);
   // The part or bone at `path` below the root, to change; a recipe error if there is none.
   LayoutNode& part(const std::string& path);
+  // The pictures both arms show, shoulder to hand, left arm first.
+  std::vector<std::string> armPictures() const;
   // Where the bone at `path` lies below the root at rest: the positions on the way added up
   // (no bone of the doll is turned or scaled at rest).
   Vec2 restPoint(const std::string& path) const;

@@ -24,6 +24,9 @@ SubLayouts makeSubLayouts(assetgen::AssetTree& out, PictureStore& pics) {
   writeBoardColours(pics);
   Doll girl = makeGirl(pics);
   writeCoats(pics, girl);
+  // Activity 3 borrows the coats' sleeves: her arms lie on the page the two share, so that a
+  // frame draws arms and sleeves in one go.
+  for (const std::string& picture : girl.armPictures()) out.alsoShownIn(picture, "GettingReady");
   const LayoutDocument girlDoc = girlLayout(pics, girl);
   const LayoutDocument teacher = teacherLayout(pics);
   const LayoutDocument dream = dreamLayout(pics);

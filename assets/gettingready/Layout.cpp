@@ -247,10 +247,12 @@ TB_RECIPE("gettingready/particles", 1, [](assetgen::AssetTree& out) {
 TB_RECIPE("gettingready/layouts", 4, [](assetgen::AssetTree& out) {
   // The sleeves come from activity 1's coats, picked by number as each dress goes on.
   for (const char* folder : m::texture::arms)
-    out.pickedByCode("scenes/" + std::string(folder), "GettingReady");
+    out.alsoShownIn("scenes/" + std::string(folder), "GettingReady");
   PictureStore pics(out);
   Doll girl = makeGirl(pics);
   writeDressUp(pics, girl);
+  // Her arms lie on the sleeves' page, so that a frame draws arms and sleeves in one go.
+  for (const std::string& picture : girl.armPictures()) out.alsoShownIn(picture, "FirstSchool");
   const SubLayouts sub = makeSubLayouts(out, pics, girl);
 
   LayoutDocument doc;

@@ -262,14 +262,18 @@ TEST(PictureGroups, ScenesKeepTheirPicturesAndShareOnlyWhatOthersShow) {
   for (auto [picture, group] : expected) EXPECT_EQ(groupOf[picture], group) << picture;
 
   // The park picks the room's numbered stars by code: declared, they go on pages the two
-  // scenes share instead of keeping the room's own pages alive in the park.
+  // scenes share instead of keeping the room's own pages alive in the park. The room's girl
+  // draws her arm between such picks: declared shown in the park, it joins them there.
   groupOf.clear();
-  for (const auto& g :
-       assetgen::groupPictures(pictures, layouts, {{"scenes/Room/stars/", "Park"}})) {
+  for (const auto& g : assetgen::groupPictures(
+           pictures, layouts,
+           {{"scenes/Room/stars/", "Park"}, {"Armatures/Room/Girl/arm.png", "Park"}})) {
     for (const auto& p : g.pictures) groupOf[p] = g.name;
   }
   EXPECT_EQ(groupOf["scenes/Room/stars/1.png"], "Park+Room");
+  EXPECT_EQ(groupOf["Armatures/Room/Girl/arm.png"], "Park+Room");
   EXPECT_EQ(groupOf["scenes/Room/wall.png"], "Room");
+  EXPECT_EQ(groupOf["Armatures/Buddy/face.png"], "Room");
 }
 
 TEST(PictureGroups, NumberedPicturesFollowInTheOrderOfTheirNumbers) {

@@ -85,14 +85,14 @@ bool AssetTree::exists(std::string_view relativePath) const {
   return fs::is_regular_file(fullPath(relativePath), ec);
 }
 
-void AssetTree::pickedByCode(std::string folder, std::string scene) {
+void AssetTree::alsoShownIn(std::string prefix, std::string scene) {
   std::lock_guard lock(mutex_);
-  codePicks_.emplace_back(std::move(folder), std::move(scene));
+  alsoShown_.emplace_back(std::move(prefix), std::move(scene));
 }
 
-std::vector<std::pair<std::string, std::string>> AssetTree::codePicks() const {
+std::vector<std::pair<std::string, std::string>> AssetTree::alsoShown() const {
   std::lock_guard lock(mutex_);
-  return codePicks_;
+  return alsoShown_;
 }
 
 bool AssetTree::wasWritten(std::string_view relativePath) const {

@@ -39,11 +39,14 @@ class AssetTree {
   // Paths written in this run with their sizes, sorted.
   std::map<std::string, uint64_t> written() const;
 
-  // Pictures under `folder` ("scenes/FirstSchool/1/") that the scene `scene` picks by code as
-  // numbered textures, which no layout shows: the atlas pass puts them on pages that scene
-  // shares, so it does not keep a whole page of another scene alive for them.
-  void pickedByCode(std::string folder, std::string scene);
-  std::vector<std::pair<std::string, std::string>> codePicks() const;
+  // Pictures under `prefix` count as shown in `scene` too: the atlas pass puts them on pages
+  // that scene shares with their own. For the numbered pictures a scene picks by code from
+  // another scene's folder ("scenes/FirstSchool/1/"), which no layout shows, so that it does
+  // not keep a whole page of the other scene alive for them; and for the pictures a scene draws
+  // between such picks (a girl's hands between the sleeves she borrows), so that its frames do
+  // not switch pages for each.
+  void alsoShownIn(std::string prefix, std::string scene);
+  std::vector<std::pair<std::string, std::string>> alsoShown() const;
 
   // Deletes the files of `previous` (what an earlier full run wrote) that this run did not
   // write (recipes that went away), then folders left empty, and the scratch folder. Files
@@ -56,7 +59,7 @@ class AssetTree {
   std::filesystem::path root_;
   mutable std::mutex mutex_;
   std::map<std::string, uint64_t> written_;
-  std::vector<std::pair<std::string, std::string>> codePicks_;
+  std::vector<std::pair<std::string, std::string>> alsoShown_;
 };
 
 // A relative path that stays inside its root: no empty, "." or ".." parts, no leading '/'.

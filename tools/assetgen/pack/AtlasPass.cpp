@@ -245,7 +245,7 @@ AtlasReport packAtlases(AssetTree& tree, int threads) {
     PageLayout layout;
   };
   std::vector<PageJob> jobs;
-  for (const PictureGroup& group : groupPictures(names, layouts, tree.codePicks())) {
+  for (const PictureGroup& group : groupPictures(names, layouts, tree.alsoShown())) {
     std::vector<size_t> order;
     for (const std::string& p : group.pictures) order.push_back(byPath.at(p));
     std::vector<PageLayout> pages = pagesFor(order, sources);

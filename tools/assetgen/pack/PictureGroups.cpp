@@ -119,7 +119,7 @@ bool naturalLess(const std::string& a, const std::string& b) {
 
 std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures,
                                         const std::vector<NamedLayout>& layouts,
-                                        const std::vector<CodePick>& codePicks) {
+                                        const std::vector<AlsoShown>& alsoShown) {
   const std::unordered_set<std::string> known(pictures.begin(), pictures.end());
   // Folders that may be scenes: the ones below "scenes/".
   std::set<std::string> sceneFolders;
@@ -157,10 +157,11 @@ std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures
       }
     }
   }
-  // Numbered pictures a scene picks by code count as shown there.
-  for (const auto& [folder, scene] : codePicks) {
+  // Numbered pictures a scene picks by code, and what it draws between them, count as shown
+  // there.
+  for (const auto& [prefix, scene] : alsoShown) {
     for (const std::string& p : pictures) {
-      if (!p.starts_with(folder)) continue;
+      if (!p.starts_with(prefix)) continue;
       shownIn[p].insert(scene);
       const Unit u = unitOf(p);
       if (u.inScenesOrArmatures && !scenes.count(u.name)) folderShownIn[u.name].insert(scene);

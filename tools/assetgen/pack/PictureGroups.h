@@ -10,8 +10,9 @@
 // group of those scenes, "<Scene>+<Scene>", so that no scene keeps another's pages alive for a
 // few pictures. Every other folder ("misc", "particles", ...) is a group of its own: those
 // pictures are shared by every scene. Pictures a scene picks by code from another scene's
-// folder cannot be seen in its layouts: the recipe declares them (`codePicks`, folder and
-// scene), and they count as shown in that scene.
+// folder cannot be seen in its layouts: the recipe declares them (`alsoShown`, a path prefix
+// and a scene), and they count as shown in that scene; so do the pictures a recipe declares
+// for being drawn between such picks, which then lie on the picks' pages.
 //
 // Within a group pictures keep the order the layouts draw them in (the layout that shows the
 // most of them first, then the others by name), so that a frame drawing a scene meets each page
@@ -34,10 +35,10 @@ struct PictureGroup {
 using NamedLayout = std::pair<std::string, engine::LayoutDocument>;
 
 // Groups sorted by name; every picture lands in exactly one.
-using CodePick = std::pair<std::string, std::string>;  // (folder prefix, scene)
+using AlsoShown = std::pair<std::string, std::string>;  // (path prefix, scene)
 std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures,
                                         const std::vector<NamedLayout>& layouts,
-                                        const std::vector<CodePick>& codePicks = {});
+                                        const std::vector<AlsoShown>& alsoShown = {});
 
 // "a/2.png" before "a/10.png": runs of digits compare as numbers.
 bool naturalLess(const std::string& a, const std::string& b);
