@@ -142,6 +142,7 @@ int main(int argc, char** argv) {
     }
   }
   if (opt.only.empty() && !opt.stamp.empty()) tree.removeStale(readStamp(opt.stamp));
+  tree.removeScratch();
   auto files = tree.written();
   uint64_t bytes = 0;
   for (const auto& [path, size] : files) bytes += size;

@@ -164,10 +164,10 @@ void expectSameTrees(const fs::path& made, const fs::path& other) {
 // left) with another number of jobs: the same files, byte for byte, and no file the recipes no
 // longer write. A build that takes its asset folder from another build (whose generator,
 // built by another compiler, may round sounds differently) compares two fresh runs instead.
+// The fresh run has no stamp: it must leave no scratch behind all the same.
 TEST(AssetGenerator, TwoRunsWriteTheSameBytes) {
   TempDir fresh, stampDir;
-  const std::string stamp = (stampDir.path / "assets.stamp").string();
-  ASSERT_EQ(runGenerator({"--out", fresh.path.string(), "--jobs", "3", "--stamp", stamp}), 0);
+  ASSERT_EQ(runGenerator({"--out", fresh.path.string(), "--jobs", "3"}), 0);
 #if TB_ASSETS_MADE_HERE
   expectSameTrees(fresh.path, TB_ASSET_DIR);
 #else

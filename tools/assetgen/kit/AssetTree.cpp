@@ -124,9 +124,13 @@ std::map<std::string, uint64_t> AssetTree::written() const {
   return written_;
 }
 
-void AssetTree::removeStale(const std::vector<std::string>& previous) {
+void AssetTree::removeScratch() {
   std::error_code ec;
   fs::remove_all(root_ / ".work", ec);
+}
+
+void AssetTree::removeStale(const std::vector<std::string>& previous) {
+  std::error_code ec;
   std::set<fs::path> folders;
   for (const std::string& path : previous) {
     if (!isSafeRelativePath(path)) continue;

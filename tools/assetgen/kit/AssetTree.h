@@ -49,9 +49,11 @@ class AssetTree {
   std::vector<std::pair<std::string, std::string>> alsoShown() const;
 
   // Deletes the files of `previous` (what an earlier full run wrote) that this run did not
-  // write (recipes that went away), then folders left empty, and the scratch folder. Files
-  // the generator never made are never touched. Call only after a run of every recipe.
+  // write (recipes that went away), then folders left empty. Files the generator never made
+  // are never touched. Call only after a run of every recipe.
   void removeStale(const std::vector<std::string>& previous);
+  // Deletes the scratch folder, once the recipes and the atlas pass are done with it.
+  void removeScratch();
 
   const std::filesystem::path& root() const { return root_; }
 
