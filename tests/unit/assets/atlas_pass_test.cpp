@@ -15,6 +15,7 @@
 #include "engine/render/AtlasIndex.h"
 #include "engine/render/Image.h"
 #include "tools/assetgen/kit/AssetTree.h"
+#include "tools/assetgen/kit/Recipe.h"
 #include "tools/assetgen/pack/AtlasPass.h"
 #include "tools/assetgen/pack/Packer.h"
 #include "tools/assetgen/pack/PictureGroups.h"
@@ -274,6 +275,9 @@ TEST(PictureGroups, ScenesKeepTheirPicturesAndShareOnlyWhatOthersShow) {
   EXPECT_EQ(groupOf["Armatures/Room/Girl/arm.png"], "Park+Room");
   EXPECT_EQ(groupOf["scenes/Room/wall.png"], "Room");
   EXPECT_EQ(groupOf["Armatures/Buddy/face.png"], "Room");
+  // A declaration naming no picture (a folder renamed) is a mistake, not a no-op.
+  EXPECT_THROW(assetgen::groupPictures(pictures, layouts, {{"scenes/Room/moons/", "Park"}}),
+               assetgen::RecipeError);
 }
 
 TEST(PictureGroups, NumberedPicturesFollowInTheOrderOfTheirNumbers) {

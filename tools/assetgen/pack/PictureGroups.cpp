@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "tools/assetgen/kit/Recipe.h"
+
 namespace assetgen {
 
 namespace {
@@ -160,6 +162,11 @@ std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures
   // Numbered pictures a scene picks by code, and what it draws between them, count as shown
   // there.
   for (const auto& [prefix, scene] : alsoShown) {
+    // A declaration that names no picture (a folder renamed) would quietly pin pages again.
+    if (std::none_of(pictures.begin(), pictures.end(),
+                     [&](const std::string& p) { return p.starts_with(prefix); })) {
+      throw RecipeError("atlas: no picture under '" + prefix + "', declared shown in " + scene);
+    }
     for (const std::string& p : pictures) {
       if (!p.starts_with(prefix)) continue;
       shownIn[p].insert(scene);

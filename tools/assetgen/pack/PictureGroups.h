@@ -34,7 +34,8 @@ struct PictureGroup {
 
 using NamedLayout = std::pair<std::string, engine::LayoutDocument>;
 
-// Groups sorted by name; every picture lands in exactly one.
+// Groups sorted by name; every picture lands in exactly one. A declaration of `alsoShown` that
+// names no picture is a RecipeError.
 using AlsoShown = std::pair<std::string, std::string>;  // (path prefix, scene)
 std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures,
                                         const std::vector<NamedLayout>& layouts,
