@@ -16,6 +16,14 @@ constexpr int kMaxChannels = 64;
 Uint8 panLevel(float side) {
   return static_cast<Uint8>(std::lround(255.0f * side));
 }
+
+// Playing or paused: SDL_mixer counts a paused channel as playing.
+bool onAnyChannel(const Mix_Chunk* chunk, int channels) {
+  for (int ch = 0; ch < channels; ++ch) {
+    if (Mix_Playing(ch) && Mix_GetChunk(ch) == chunk) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::unique_ptr<Mixer> Mixer::open(bool dummyDriver, std::string* error) {
@@ -57,17 +65,24 @@ const char* Mixer::driverName() const {
 }
 
 Mix_Chunk* Mixer::effect(const std::string& fullPath, std::string* error) {
-  if (auto it = effects_.find(fullPath); it != effects_.end()) return it->second;
+  if (auto it = effects_.find(fullPath); it != effects_.end()) {
+    cache_.touch(fullPath);
+    return it->second;
+  }
   Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
   if (!chunk) {
     *error = Mix_GetError();
     return nullptr;
   }
   effects_.emplace(fullPath, chunk);
+  const auto playing = [this](const std::string& path) {
+    return onAnyChannel(effects_.at(path), channels_);
+  };
+  for (const std::string& old : cache_.add(fullPath, chunk->alen, playing)) dropEffect(old);
   return chunk;
 }
 
-void Mixer::unload(const std::string& fullPath) {
+void Mixer::dropEffect(const std::string& fullPath) {
   auto it = effects_.find(fullPath);
   if (it == effects_.end()) return;
   for (int ch = 0; ch < channels_; ++ch) {
@@ -75,6 +90,11 @@ void Mixer::unload(const std::string& fullPath) {
   }
   Mix_FreeChunk(it->second);
   effects_.erase(it);
+}
+
+void Mixer::unload(const std::string& fullPath) {
+  cache_.remove(fullPath);
+  dropEffect(fullPath);
 }
 
 bool Mixer::growChannels() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/audio/EffectCache.h"
+
 struct Mix_Chunk;
 struct _Mix_Music;
 
@@ -23,7 +25,9 @@ class Mixer {
 
   const char* driverName() const;
 
-  // --- effects: decoded once per file and kept until unloaded.
+  // --- effects: decoded once per file and kept until unloaded, or on the desktop until
+  // others played since push them out of the decoded-sound budget (EffectCache.h); the web
+  // page's mixer keeps what the browser decoded.
   Mix_Chunk* effect(const std::string& fullPath, std::string* error);
   void unload(const std::string& fullPath);
   // The channel it plays on, or -1 when every channel is busy.
@@ -44,8 +48,11 @@ class Mixer {
  private:
   Mixer() = default;
   bool growChannels();
+  void dropEffect(const std::string& fullPath);
 
   std::unordered_map<std::string, Mix_Chunk*> effects_;
+  // Desktop: about two minutes of decoded sound, a few scenes' effects.
+  EffectCache cache_{24u << 20};
   _Mix_Music* music_ = nullptr;
   std::string musicPath_;
   int channels_ = 0;

@@ -157,6 +157,29 @@ TEST_F(AudioTest, ManyEffectsAtOnceGetChannels) {
   for (unsigned id : ids) EXPECT_EQ(audio.effectState(id), State::Playing) << id;
 }
 
+// Decoded, these long tones (8 kHz mono, 11 times as large as 44.1 kHz stereo) pass the
+// mixer's budget for decoded effects: the idle ones are let go of, the playing and the paused
+// ones are not, and one let go of plays again when asked.
+TEST_F(AudioTest, EffectsPastTheDecodedBudgetStillPlayAndPlayingOnesAreKept) {
+  for (int i = 0; i < 7; ++i)
+    dir.write("sounds/long" + std::to_string(i) + ".wav", wavTone(25000, 8000));
+  const unsigned loop = audio.playEffect("long0.wav", true);
+  const unsigned paused = audio.playEffect("long1.wav", true);
+  audio.pauseEffect(paused);
+  for (int i = 2; i < 7; ++i) {
+    const unsigned id = audio.playEffect("long" + std::to_string(i) + ".wav");
+    ASSERT_EQ(audio.effectState(id), State::Playing) << i;
+    audio.stopEffect(id);
+  }
+  EXPECT_EQ(audio.effectState(loop), State::Playing);
+  EXPECT_EQ(audio.effectState(paused), State::Paused);
+  audio.resumeEffect(paused);
+  EXPECT_EQ(audio.effectState(paused), State::Playing);
+  const unsigned again = audio.playEffect("long2.wav");
+  EXPECT_EQ(audio.effectState(again), State::Playing);
+  EXPECT_EQ(audio.effectState(loop), State::Playing);
+}
+
 TEST_F(AudioTest, MusicLoopsStopsKeepingItsDataAndPlaysSilentlyAtVolumeZero) {
   TraceRecorder trace;
   audio.playBackgroundMusic("bg.wav", true);
