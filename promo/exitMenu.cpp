@@ -16,6 +16,7 @@
 #include "engine/platform/Exit.h"
 #include "engine/render/Sprite.h"
 #include "framework/GameServices.h"
+#include "promo/BackKeyListener.h"
 #include "promo/ExitDialogLayout.h"
 #include "promo/Promotion.h"
 #include "promo/PromotionServer.h"
@@ -31,7 +32,6 @@ namespace m = assets::manifest::exitmenu;
 namespace {
 constexpr const char* kTag = "Get Response";
 constexpr double kConnectTimeout = 4;  // seconds
-constexpr int kKeyPriority = 3;
 
 }  // namespace
 
@@ -52,11 +52,7 @@ void exitMenu::onExit() {
 }
 
 void exitMenu::dropKeyListener() {
-  Director* director = Director::tryInstance();
-  if (director && keyListener && keyListener->isRegistered()) {
-    director->eventDispatcher().removeEventListener(keyListener.get());
-  }
-  keyListener = nullptr;
+  dropBackKeyListener(keyListener);
 }
 
 bool exitMenu::init(Menu* menu, Layer* layer) {
@@ -133,11 +129,7 @@ void exitMenu::loadDefault() {
 }
 
 void exitMenu::registerKeyListener() {
-  if (keyListener) return;
-  keyListener = KeyboardListener::create();
-  keyListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
-  Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener.get(),
-                                                                           kKeyPriority);
+  listenForBackKey(keyListener, [this](KeyCode key) { onKeyReleased(key); });
 }
 
 void exitMenu::onKeyReleased(KeyCode key) {

@@ -14,6 +14,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/render/Sprite.h"
 #include "framework/GameServices.h"
+#include "promo/BackKeyListener.h"
 #include "promo/ExitDialogLayout.h"
 #include "promo/StoreLink.h"
 #include "promo/mainAd.h"
@@ -24,10 +25,6 @@ using namespace engine;
 using engine::net::HttpClient;
 using engine::net::HttpResponse;
 namespace exitm = assets::manifest::exitmenu;
-
-namespace {
-constexpr int kKeyPriority = 3;
-}  // namespace
 
 void mainAd::onHttpRequestCompleted2(HttpClient*, const HttpResponse& response) {
   if (exitRoot) return;  // built already
@@ -66,19 +63,11 @@ void mainAd::loadDefault2() {
 }
 
 void mainAd::registerKeyListener() {
-  if (keyListener) return;
-  keyListener = KeyboardListener::create();
-  keyListener->onKeyReleased = [this](KeyCode key) { onKeyReleased(key); };
-  Director::instance().eventDispatcher().addEventListenerWithFixedPriority(keyListener.get(),
-                                                                           kKeyPriority);
+  listenForBackKey(keyListener, [this](KeyCode key) { onKeyReleased(key); });
 }
 
 void mainAd::dropKeyListener() {
-  Director* director = Director::tryInstance();
-  if (director && keyListener && keyListener->isRegistered()) {
-    director->eventDispatcher().removeEventListener(keyListener.get());
-  }
-  keyListener = nullptr;
+  dropBackKeyListener(keyListener);
 }
 
 // What every way out of the dialog shares here: the banner stays hidden and the menu at full
