@@ -162,16 +162,17 @@ std::vector<PictureGroup> groupPictures(const std::vector<std::string>& pictures
   // Numbered pictures a scene picks by code, and what it draws between them, count as shown
   // there.
   for (const auto& [prefix, scene] : alsoShown) {
-    // A declaration that names no picture (a folder renamed) would quietly pin pages again.
-    if (std::none_of(pictures.begin(), pictures.end(),
-                     [&](const std::string& p) { return p.starts_with(prefix); })) {
-      throw RecipeError("atlas: no picture under '" + prefix + "', declared shown in " + scene);
-    }
+    bool named = false;
     for (const std::string& p : pictures) {
       if (!p.starts_with(prefix)) continue;
+      named = true;
       shownIn[p].insert(scene);
       const Unit u = unitOf(p);
       if (u.inScenesOrArmatures && !scenes.count(u.name)) folderShownIn[u.name].insert(scene);
+    }
+    // A declaration that names no picture (a folder renamed) would quietly pin pages again.
+    if (!named) {
+      throw RecipeError("atlas: no picture under '" + prefix + "', declared shown in " + scene);
     }
   }
   auto groupOf = [&](const std::string& path) {
