@@ -208,6 +208,7 @@ TEST(PromotionFeeds, EachFeedLeavesWhatTheFormatSays) {
   }
   engine::Settings::instance().close();
   engine::FileUtils::instance().reset();
+  engine::log::setQuiet(false);
 }
 
 // The error rules count every report: the first error resets the exit feed's text, the
@@ -263,6 +264,7 @@ TEST(PromotionFeeds, DownloadReportsFollowTheirCount) {
     EXPECT_EQ(p.reportCount, static_cast<int>(run.size()));
   }
   engine::Settings::instance().close();
+  engine::log::setQuiet(false);
 }
 
 }  // namespace
