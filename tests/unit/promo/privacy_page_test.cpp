@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/UrlOpener.h"
 #include "promo/PrivacyPage.h"
+#include "tests/unit/promo/OpenedUrls.h"
 
 namespace tumbleberry::testing {
 namespace {
@@ -37,23 +38,12 @@ TEST(PrivacyPageTest, OnlyPagesUnderPrivacyOnAPlainHostCount) {
   for (const Row& r : rows) EXPECT_EQ(isPrivacyPageAddress(r.address), r.valid) << r.address;
 }
 
-class OpenPrivacyPageTest : public ::testing::Test {
+class OpenPrivacyPageTest : public OpenedUrlsTest {
  protected:
-  void SetUp() override {
-    engine::setUrlOpenerDryRun(true);
-    engine::resetUrlPacing();
-    previous = engine::trace::setSink([this](const engine::trace::Event& e) {
-      if (e.kind == "url") urls.push_back(std::get<std::string>(*e.find("address")));
-    });
-  }
   void TearDown() override {
-    engine::trace::setSink(previous);
-    engine::setUrlOpenerDryRun(false);
-    engine::resetUrlPacing();
+    OpenedUrlsTest::TearDown();
     setPrivacyPage("");
   }
-  std::vector<std::string> urls;
-  engine::trace::Sink previous;
 };
 
 TEST_F(OpenPrivacyPageTest, TheSetPageOpensAndABadOneIsNeverSet) {

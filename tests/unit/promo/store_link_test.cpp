@@ -9,6 +9,7 @@
 #include "engine/core/Trace.h"
 #include "engine/platform/UrlOpener.h"
 #include "promo/StoreLink.h"
+#include "tests/unit/promo/OpenedUrls.h"
 
 namespace tumbleberry::testing {
 namespace {
@@ -42,23 +43,7 @@ TEST(StoreLinkTest, OnlyPackageNamesAreStoreIds) {
   for (const Row& r : rows) EXPECT_EQ(isPackageName(r.id), r.valid) << r.id;
 }
 
-class OpenStorePageTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    engine::setUrlOpenerDryRun(true);
-    engine::resetUrlPacing();
-    previous = engine::trace::setSink([this](const engine::trace::Event& e) {
-      if (e.kind == "url") urls.push_back(std::get<std::string>(*e.find("address")));
-    });
-  }
-  void TearDown() override {
-    engine::trace::setSink(previous);
-    engine::setUrlOpenerDryRun(false);
-    engine::resetUrlPacing();
-  }
-  std::vector<std::string> urls;
-  engine::trace::Sink previous;
-};
+class OpenStorePageTest : public OpenedUrlsTest {};
 
 TEST_F(OpenStorePageTest, APackageNameOpensItsStorePage) {
   EXPECT_TRUE(openStorePage(kGameStoreId));
